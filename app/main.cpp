@@ -1,0 +1,12 @@
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+int main(int argc, char** argv) {
+  Application->Initialize(argc, argv);
+  Application->CreateForm(Form1);
+  Application->CreateForm(Form2);
+  Application->CreateForm(Form3);
+  return Application->Run();
+}

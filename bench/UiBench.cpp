@@ -1,0 +1,99 @@
+// The heavy user actions, run in the real windows on Qt's offscreen platform.
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void Generate() {
+  Form1->Button1->Click();
+}
+
+void BM_Button1Click(benchmark::State& state) {
+  for (auto _ : state) {
+    Generate();
+  }
+}
+BENCHMARK(BM_Button1Click)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Button4Click_0_100(benchmark::State& state) {
+  Form1->Edit1->SetText("0");
+  Form1->Edit2->SetText("100");
+  Form1->Edit3->SetText("0");
+  Form1->Edit4->SetText("0");
+  Form1->Edit5->SetText("0");
+  for (auto _ : state) {
+    state.PauseTiming();
+    Generate();
+    state.ResumeTiming();
+    Form1->Button4->Click();
+  }
+}
+BENCHMARK(BM_Button4Click_0_100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Remove the old crosshair, draw the new one and repaint what changed.
+void BM_MouseMove(benchmark::State& state) {
+  Generate();
+  int step = 0;
+  for (auto _ : state) {
+    const int x = 200 + step % 300;
+    const int y = 100 + step % 500;
+    Form1->Image3MouseMove(Form1->Image3, 0, x, y);
+    Application->ProcessMessages();
+    ++step;
+  }
+}
+BENCHMARK(BM_MouseMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_Zoom(benchmark::State& state) {
+  Generate();
+  for (auto _ : state) {
+    Form1->ZoomTo(static_cast<std::uint8_t>(state.range(0)));
+  }
+}
+BENCHMARK(BM_Zoom)
+    ->Arg(100)
+    ->Arg(75)
+    ->Arg(50)
+    ->Arg(25)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_SaveCube(benchmark::State& state) {
+  Generate();
+  for (auto _ : state) {
+    Form1->Button5->Click();
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size("pal.bmp"));
+}
+BENCHMARK(BM_SaveCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  Application->Initialize(argc, argv);
+  Application->CreateForm(Form1);
+  Application->CreateForm(Form2);
+  Application->CreateForm(Form3);
+  Form1->Show();
+  // "save" writes pal.bmp into the current directory: keep it out of the source tree.
+  const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench";
+  std::filesystem::create_directories(workDir);
+  std::filesystem::current_path(workDir);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

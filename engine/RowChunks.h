@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// Splits rows 0..rowCount-1 into chunks of chunkRows consecutive rows (the last may be shorter)
+// and runs work(firstRow, endRow) for every chunk on up to `threads` threads, the calling
+// thread among them. chunkDone(firstRow, endRow) runs on the calling thread, once per chunk in
+// increasing row order, as soon as that chunk and all before it are done.
+// Preconditions: chunkRows >= 1, threads >= 1; work must not throw and may run concurrently
+// with itself on disjoint rows. If chunkDone throws, no new chunk is started and the call
+// returns (rethrowing) once every running chunk has finished.
+void ForEachRowChunk(int rowCount, int chunkRows, unsigned threads,
+                     const std::function<void(int firstRow, int endRow)>& work,
+                     const std::function<void(int firstRow, int endRow)>& chunkDone);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ColourValue.h"
+
+#include <cstdint>
+#include <functional>
+
+// Looks up the current plain colour of system colour `index`.
+using SystemColourLookup = std::function<ColourValue(std::uint8_t index)>;
+
+// The plain colour of a system colour: the installed lookup's answer, or the fixed default
+// table. Any value without the top bit set resolves to itself.
+ColourValue ResolveColour(ColourValue colour);
+
+// The fixed default table: classic desktop colours for 0-30, black for every other index.
+ColourValue DefaultSystemColour(std::uint8_t index);
+
+// Replaces the lookup ResolveColour uses; an empty function restores the default table.
+// Not thread-safe: install before any colour is resolved on another thread.
+void InstallSystemColourLookup(SystemColourLookup lookup);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sourced by the set-up scripts: makes sure the Debian packages the project needs are there.
+# As root it installs what is missing; otherwise it prints the exact command and stops.
+
+SHADECUBE_PACKAGES=(
+  cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev
+  fonts-dejavu-core xvfb xdotool x11-utils imagemagick
+)
+
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "${SHADECUBE_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+}

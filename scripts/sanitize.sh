@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every unit and
+# off-screen test (the Xvfb tests drive the Release program and are left to test.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+ensure_packages
+cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSHADECUBE_SANITIZE=ON -DSHADECUBE_BENCHMARKS=OFF >/dev/null
+cmake --build "$root/build/sanitize"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$(nproc)" -LE e2e

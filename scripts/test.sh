@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything (Release) and runs every test: engine, toolkit, windows off screen, and
+# the real program under Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+ensure_packages
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build/release"
+ctest --test-dir "$root/build/release" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,213 @@
+#include "XSession.h"
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Starts args[0] in its own process group (so Stop ends everything it started), with the
+// given extra environment, working directory and log file. Open descriptors are inherited.
+int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+          const std::filesystem::path& workDir, const std::filesystem::path& log) {
+  const pid_t pid = fork();
+  if (pid < 0) {
+    throw std::runtime_error("fork failed");
+  }
+  if (pid == 0) {
+    setpgid(0, 0);
+    if (!workDir.empty() && chdir(workDir.c_str()) != 0) {
+      _exit(127);
+    }
+    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (logFd >= 0) {
+      dup2(logFd, 1);
+      dup2(logFd, 2);
+    }
+    const int devNull = open("/dev/null", O_RDONLY);
+    if (devNull >= 0) {
+      dup2(devNull, 0);
+    }
+    for (const std::string& assignment : extraEnv) {
+      putenv(const_cast<char*>(assignment.c_str()));
+    }
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+void Stop(int pid) {
+  if (pid <= 0) {
+    return;
+  }
+  kill(-pid, SIGTERM);
+  for (int i = 0; i < 50; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(-pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+Screenshot::Rgb Screenshot::At(int x, int y) const {
+  const std::size_t offset = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                              static_cast<std::size_t>(x)) *
+                             3;
+  return {rgb.at(offset), rgb.at(offset + 1), rgb.at(offset + 2)};
+}
+
+XSession::XSession() {
+  std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-e2e-XXXXXX");
+  if (mkdtemp(dirTemplate.data()) == nullptr) {
+    throw std::runtime_error("cannot create a working directory");
+  }
+  workDir_ = dirTemplate;
+
+  // Xvfb picks a free display and writes its number to the pipe.
+  std::array<int, 2> pipeFds{};
+  if (pipe(pipeFds.data()) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  xvfbPid_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                    "1600x1200x24", "-nolisten", "tcp"},
+                   {}, {}, workDir_ / "xvfb.log");
+  close(pipeFds[1]);
+  std::string number;
+  char c = 0;
+  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+    number += c;
+  }
+  close(pipeFds[0]);
+  if (number.empty()) {
+    throw std::runtime_error("Xvfb did not start; see " + (workDir_ / "xvfb.log").string());
+  }
+  display_ = ":" + number;
+
+  appPid_ = Spawn({SHADECUBE_EXE}, {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, workDir_,
+                  workDir_ / "shadecube.log");
+}
+
+XSession::~XSession() {
+  Stop(appPid_);
+  Stop(xvfbPid_);
+  std::error_code ignored;
+  std::filesystem::remove_all(workDir_, ignored);
+}
+
+std::string XSession::Run(const std::string& command) {
+  const std::string full = "DISPLAY=" + display_ + " " + command;
+  FILE* pipe = popen(full.c_str(), "r");
+  if (pipe == nullptr) {
+    throw std::runtime_error("cannot run " + command);
+  }
+  std::string output;
+  std::array<char, 4096> buffer{};
+  std::size_t got = 0;
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    output.append(buffer.data(), got);
+  }
+  pclose(pipe);
+  return output;
+}
+
+bool XSession::WindowMapped(const std::string& title) {
+  return !Run("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null").empty();
+}
+
+std::string XSession::WaitForWindow(const std::string& title, int timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::istringstream ids(
+        Run("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+    std::string id;
+    if (ids >> id) {
+      return id;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  throw std::runtime_error("no window titled " + title + " appeared");
+}
+
+WindowGeometry XSession::Geometry(const std::string& windowId) {
+  std::istringstream lines(Run("xdotool getwindowgeometry --shell " + windowId));
+  WindowGeometry geometry;
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) {
+      continue;
+    }
+    const std::string key = line.substr(0, equals);
+    const int value = std::atoi(line.c_str() + equals + 1);
+    if (key == "X") geometry.x = value;
+    if (key == "Y") geometry.y = value;
+    if (key == "WIDTH") geometry.width = value;
+    if (key == "HEIGHT") geometry.height = value;
+  }
+  return geometry;
+}
+
+std::string XSession::WindowTitle(const std::string& windowId) {
+  std::string title = Run("xdotool getwindowname " + windowId);
+  while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) {
+    title.pop_back();
+  }
+  return title;
+}
+
+void XSession::Click(const std::string& windowId, int x, int y, int button) {
+  Run("xdotool mousemove --sync --window " + windowId + " " + std::to_string(x) + " " +
+      std::to_string(y) + " click " + std::to_string(button));
+}
+
+void XSession::MoveMouse(const std::string& windowId, int x, int y) {
+  Run("xdotool mousemove --sync --window " + windowId + " " + std::to_string(x) + " " +
+      std::to_string(y));
+}
+
+void XSession::TypeInto(const std::string& windowId, int x, int y, const std::string& text) {
+  Click(windowId, x, y);
+  Run("xdotool key --window " + windowId + " ctrl+a BackSpace");
+  Run("xdotool type --window " + windowId + " '" + text + "'");
+}
+
+Screenshot XSession::Shoot() {
+  const std::filesystem::path file = workDir_ / "shot.ppm";
+  Run("import -window root " + file.string());
+  std::ifstream in(file, std::ios::binary);
+  std::string magic;
+  int maxValue = 0;
+  Screenshot shot;
+  in >> magic >> shot.width >> shot.height >> maxValue;
+  in.get();
+  if (magic != "P6" || maxValue != 255) {
+    throw std::runtime_error("unexpected screenshot format");
+  }
+  shot.rgb.resize(static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height) * 3);
+  in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+  return shot;
+}
+
+void XSession::SavePng(const std::filesystem::path& file) {
+  Run("import -window root " + file.string());
+}

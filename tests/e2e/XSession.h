@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One screenshot of the X screen, 8-bit RGB.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  struct Rgb {
+    int red, green, blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+  };
+  Rgb At(int x, int y) const;
+};
+
+struct WindowGeometry {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A private Xvfb display with the real program running on it, in a fresh working directory.
+// Everything it starts is stopped when it is destroyed.
+class XSession {
+public:
+  XSession();
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  const std::filesystem::path& WorkDir() const { return workDir_; }
+
+  // The id of the mapped window with exactly this title, waiting up to timeoutSeconds.
+  std::string WaitForWindow(const std::string& title, int timeoutSeconds = 20);
+  bool WindowMapped(const std::string& title);
+  WindowGeometry Geometry(const std::string& windowId);
+  std::string WindowTitle(const std::string& windowId);
+
+  // Mouse and keyboard through xdotool; positions relative to the window.
+  void Click(const std::string& windowId, int x, int y, int button = 1);
+  void MoveMouse(const std::string& windowId, int x, int y);
+  // Replaces the text of the text box at (x, y) of the window.
+  void TypeInto(const std::string& windowId, int x, int y, const std::string& text);
+
+  Screenshot Shoot();
+  // Saves a screenshot as PNG, for people to look at.
+  void SavePng(const std::filesystem::path& file);
+
+  // Runs a shell command with DISPLAY set to this session; returns its standard output.
+  std::string Run(const std::string& command);
+
+private:
+  std::filesystem::path workDir_;
+  std::string display_;
+  int xvfbPid_ = -1;
+  int appPid_ = -1;
+};

@@ -1,0 +1,169 @@
+#include "CubeGenerator.h"
+
+#include "BufferRaster.h"
+#include "ColourValuePrinter.h"
+#include "IndependentColourMaths.h"
+#include "TestRasters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kColours = 1 << 24;
+
+using Generator = void (*)(RasterRows&, const ProgressCallback&);
+
+struct GeneratorCase {
+  const char* name;
+  Generator generate;
+};
+
+void PrintTo(const GeneratorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+void IgnoreProgress(std::int32_t /*count*/) {}
+
+class EveryGenerator : public testing::TestWithParam<GeneratorCase> {};
+
+TEST_P(EveryGenerator, PutsEveryColourWhereTheTileLayoutSays) {
+  BufferRaster raster(kCubeSide, kCubeSide);
+  FillRandomly(raster, 1);
+  GetParam().generate(raster, IgnoreProgress);
+  for (int red = 0; red < 256; ++red) {
+    for (int green = 0; green < 256; ++green) {
+      for (int blue = 0; blue < 256; ++blue) {
+        const independent::CubePosition at = independent::CubePositionOf({red, green, blue});
+        const std::uint8_t* pixel = raster.ScanLine(at.y) + 3 * at.x;
+        if (pixel[0] != blue || pixel[1] != green || pixel[2] != red) {
+          FAIL() << "colour (" << red << ", " << green << ", " << blue << ") is not at (" << at.x
+                 << ", " << at.y << ")";
+        }
+      }
+    }
+  }
+}
+
+TEST_P(EveryGenerator, WritesNoColourTwice) {
+  BufferRaster raster(kCubeSide, kCubeSide);
+  GetParam().generate(raster, IgnoreProgress);
+  std::vector<bool> seen(kColours);
+  for (int y = 0; y < raster.Height(); ++y) {
+    const std::uint8_t* row = raster.ScanLine(y);
+    for (int x = 0; x < raster.Width(); ++x) {
+      const auto colour =
+          static_cast<std::size_t>(row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16);
+      ASSERT_FALSE(seen[colour]) << "second time at (" << x << ", " << y << ")";
+      seen[colour] = true;
+    }
+  }
+}
+
+TEST_P(EveryGenerator, ReportsEachRowOf256PixelsOnTheCallingThread) {
+  BufferRaster raster(kCubeSide, kCubeSide);
+  std::vector<std::int32_t> counts;
+  bool elsewhere = false;
+  const std::thread::id caller = std::this_thread::get_id();
+  GetParam().generate(raster, [&](std::int32_t count) {
+    counts.push_back(count);
+    elsewhere = elsewhere || std::this_thread::get_id() != caller;
+  });
+  ASSERT_EQ(counts.size(), 65536u);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    ASSERT_EQ(counts[i], 256 * static_cast<std::int32_t>(i + 1)) << "call " << i;
+  }
+  EXPECT_FALSE(elsewhere);
+}
+
+TEST_P(EveryGenerator, RefusesASmallerRasterAndWritesNothing) {
+  struct Size {
+    int width;
+    int height;
+    const char* message;
+  };
+  for (const Size size :
+       {Size{4095, 4096,
+             "The colour cube needs a raster of at least 4096 x 4096 pixels, got 4095 x 4096"},
+        Size{4096, 4095,
+             "The colour cube needs a raster of at least 4096 x 4096 pixels, got 4096 x 4095"},
+        Size{0, 0, "The colour cube needs a raster of at least 4096 x 4096 pixels, got 0 x 0"}}) {
+    BufferRaster raster(size.width, size.height);
+    FillRandomly(raster, 2);
+    const BufferRaster before = raster;
+    int calls = 0;
+    try {
+      GetParam().generate(raster, [&calls](std::int32_t) { ++calls; });
+      ADD_FAILURE() << "generated into " << size.width << " x " << size.height;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), size.message);
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(FirstDifference(raster, before), "");
+  }
+}
+
+TEST_P(EveryGenerator, LeavesEverythingOutsideTheCubeOfALargerRaster) {
+  BufferRaster cube(kCubeSide, kCubeSide);
+  GetParam().generate(cube, IgnoreProgress);
+  BufferRaster raster(kCubeSide + 3, kCubeSide + 2);
+  FillRandomly(raster, 3);
+  const BufferRaster before = raster;
+  GetParam().generate(raster, IgnoreProgress);
+  const std::size_t cubeRowBytes = 3 * static_cast<std::size_t>(kCubeSide);
+  for (int y = 0; y < raster.Height(); ++y) {
+    const std::uint8_t* row = raster.ScanLine(y);
+    const std::uint8_t* old = before.ScanLine(y);
+    const std::size_t cubeBytes = y < kCubeSide ? cubeRowBytes : 0;
+    if (cubeBytes > 0) {
+      ASSERT_EQ(std::memcmp(row, cube.ScanLine(y), cubeBytes), 0) << "cube part of row " << y;
+    }
+    ASSERT_EQ(std::memcmp(row + cubeBytes, old + cubeBytes, raster.Stride() - cubeBytes), 0)
+        << "outside the cube in row " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generators, EveryGenerator,
+                         testing::Values(GeneratorCase{"GenerateCube", GenerateCube},
+                                         GeneratorCase{"GenerateCubeReference",
+                                                       GenerateCubeReference}),
+                         [](const testing::TestParamInfo<GeneratorCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(CubeGenerator, ShippedAndReferenceAgreeByteForByte) {
+  BufferRaster shipped(kCubeSide, kCubeSide);
+  BufferRaster reference(kCubeSide, kCubeSide);
+  // Different leftovers: a byte either generator skips would show.
+  FillRandomly(shipped, 4);
+  FillRandomly(reference, 5);
+  GenerateCube(shipped, IgnoreProgress);
+  GenerateCubeReference(reference, IgnoreProgress);
+  EXPECT_EQ(FirstDifference(shipped, reference), "");
+}
+
+TEST(CubeGenerator, CubeColourAtFollowsTheTileLayout) {
+  for (int red = 0; red < 256; ++red) {
+    for (int green = 0; green < 256; ++green) {
+      for (int blue = 0; blue < 256; ++blue) {
+        const independent::CubePosition at = independent::CubePositionOf({red, green, blue});
+        ASSERT_EQ(CubeColourAt(at.x, at.y), ColourValue::FromChannels(red, green, blue));
+      }
+    }
+  }
+  // The landmarks of the picture.
+  EXPECT_EQ(CubeColourAt(0, 0), clBlack);
+  EXPECT_EQ(CubeColourAt(255, 0), clBlue);
+  EXPECT_EQ(CubeColourAt(0, 255), ColourValue::FromChannels(0, 255, 0));
+  EXPECT_EQ(CubeColourAt(3840, 3840), clRed);
+  EXPECT_EQ(CubeColourAt(4095, 4095), clWhite);
+}
+
+}  // namespace

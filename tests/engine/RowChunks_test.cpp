@@ -1,0 +1,87 @@
+#include "RowChunks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct SplitCase {
+  int rowCount;
+  int chunkRows;
+  unsigned threads;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << c.rowCount << " rows in chunks of " << c.chunkRows << " on " << c.threads << " threads";
+}
+
+class RowChunkSplits : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(RowChunkSplits, WorksEveryRowOnceAndReportsChunksInOrderOnTheCaller) {
+  const SplitCase& c = GetParam();
+  std::vector<std::atomic<int>> worked(static_cast<std::size_t>(c.rowCount));
+  std::vector<std::pair<int, int>> reported;
+  bool reportedElsewhere = false;
+  const std::thread::id caller = std::this_thread::get_id();
+  ForEachRowChunk(
+      c.rowCount, c.chunkRows, c.threads,
+      [&](int firstRow, int endRow) {
+        for (int row = firstRow; row < endRow; ++row) {
+          worked[static_cast<std::size_t>(row)].fetch_add(1);
+        }
+      },
+      [&](int firstRow, int endRow) {
+        reportedElsewhere = reportedElsewhere || std::this_thread::get_id() != caller;
+        // Everything reported must already be done.
+        for (int row = firstRow; row < endRow; ++row) {
+          EXPECT_EQ(worked[static_cast<std::size_t>(row)].load(), 1) << "row " << row;
+        }
+        reported.emplace_back(firstRow, endRow);
+      });
+  std::vector<std::pair<int, int>> expected;
+  for (int first = 0; first < c.rowCount; first += c.chunkRows) {
+    expected.emplace_back(first, std::min(first + c.chunkRows, c.rowCount));
+  }
+  EXPECT_EQ(reported, expected);
+  EXPECT_FALSE(reportedElsewhere);
+  for (int row = 0; row < c.rowCount; ++row) {
+    EXPECT_EQ(worked[static_cast<std::size_t>(row)].load(), 1) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Splits, RowChunkSplits,
+                         testing::Values(SplitCase{0, 16, 4}, SplitCase{1, 16, 4},
+                                         SplitCase{16, 16, 4}, SplitCase{17, 16, 4},
+                                         SplitCase{100, 7, 1}, SplitCase{100, 7, 3},
+                                         SplitCase{4096, 16, 15}, SplitCase{5, 1, 64}));
+
+TEST(RowChunks, AThrowingReportStopsTheRunOnceTheRunningChunksHaveFinished) {
+  std::atomic<int> running{0};
+  std::atomic<int> started{0};
+  const auto work = [&](int, int) {
+    ++started;
+    ++running;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    --running;
+  };
+  const auto report = [](int firstRow, int) {
+    if (firstRow == 8) {
+      throw std::runtime_error("stop");
+    }
+  };
+  EXPECT_THROW(ForEachRowChunk(1000, 4, 4, work, report), std::runtime_error);
+  EXPECT_EQ(running.load(), 0);
+  // 250 chunks of 200 us each would take far longer than the third report.
+  EXPECT_LT(started.load(), 250);
+}
+
+}  // namespace

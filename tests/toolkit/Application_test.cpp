@@ -1,0 +1,170 @@
+#include "Application.h"
+
+#include "Form.h"
+#include "Image.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct FullStopCase {
+  std::string text;
+  std::string shown;
+};
+
+void PrintTo(const FullStopCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
+
+class ErrorMessageTextTest : public testing::TestWithParam<FullStopCase> {};
+
+TEST_P(ErrorMessageTextTest, AppendsAFullStopAfterCharactersSortingAfterIt) {
+  EXPECT_EQ(ErrorMessageText(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ErrorMessageTextTest,
+                         testing::Values(FullStopCase{"abc", "abc."},
+                                         FullStopCase{"done.", "done."}, FullStopCase{"x!", "x!"},
+                                         FullStopCase{"100%", "100%"},
+                                         FullStopCase{"size 409", "size 409."},
+                                         FullStopCase{"a/", "a/."},
+                                         FullStopCase{"'' is not a valid integer value",
+                                                      "'' is not a valid integer value."},
+                                         FullStopCase{"ошибка", "ошибка."}, FullStopCase{"", ""}));
+
+// Forms made through the application; the first of each test is the main form.
+class ApplicationTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Application->SetMessageSink([this](const std::string& caption, const std::string& text) {
+      messages_.emplace_back(caption, text);
+    });
+  }
+
+  void TearDown() override {
+    Application->DestroyForms();
+    Application->SetMessageSink({});
+  }
+
+  std::vector<std::pair<std::string, std::string>> messages_;
+};
+
+// Records the order of its start-up against the global it is stored in.
+class RecordingForm : public TForm {
+public:
+  static inline RecordingForm* global = nullptr;
+  static inline std::vector<std::string> log;
+
+  RecordingForm() {
+    OnCreate = [this](TObject*) {
+      log.push_back(global == this ? "create, stored" : "create, not stored");
+    };
+    OnResize = [this](TObject*) { log.push_back(Visible() ? "resize, shown" : "resize, hidden"); };
+  }
+};
+
+TEST_F(ApplicationTest, FirstFormIsMainAndEachIsSizedAfterItsCreateHandler) {
+  RecordingForm::log.clear();
+  Application->CreateForm(RecordingForm::global);
+  EXPECT_EQ(Application->MainForm(), RecordingForm::global);
+  EXPECT_EQ(RecordingForm::log, (std::vector<std::string>{"create, stored", "resize, hidden"}));
+
+  RecordingForm* first = RecordingForm::global;
+  Application->CreateForm(RecordingForm::global);
+  EXPECT_EQ(Application->MainForm(), first);
+  EXPECT_FALSE(RecordingForm::global->Visible());
+  EXPECT_FALSE(first->Visible());
+}
+
+TEST_F(ApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
+  TForm* mainForm = nullptr;
+  TForm* other = nullptr;
+  Application->CreateForm(mainForm);
+  Application->CreateForm(other);
+  std::vector<std::string> seen;
+  QTimer::singleShot(0, [&] {
+    seen.push_back(mainForm->Visible() ? "main shown" : "main hidden");
+    seen.push_back(other->Visible() ? "other shown" : "other hidden");
+    other->Show();
+    other->Close();
+    // Closing another form leaves the loop running: this second step still comes.
+    QTimer::singleShot(0, [&] {
+      seen.push_back("still running");
+      mainForm->Window()->close();
+    });
+  });
+  EXPECT_EQ(Application->Run(), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"main shown", "other hidden", "still running"}));
+  EXPECT_FALSE(mainForm->Visible());
+  EXPECT_FALSE(other->Visible());
+}
+
+TEST_F(ApplicationTest, TitleDefaultsToTheExecutableName) {
+  EXPECT_EQ(Application->Title(), "toolkit_tests");
+}
+
+// The boundary around a handler that Qt's event loop calls: the error is shown and the next
+// event is handled as usual.
+TEST_F(ApplicationTest, ThrowingHandlerIsReportedAndTheProgramGoesOn) {
+  TForm* form = nullptr;
+  Application->CreateForm(form);
+  TImage* image = form->Create<TImage>();
+  image->SetBounds(0, 0, 50, 50);
+  int presses = 0;
+  image->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+    ++presses;
+    throw std::invalid_argument("'abc' is not a valid integer value");
+  };
+  QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(6, 6));
+  EXPECT_EQ(presses, 2);
+  const std::pair<std::string, std::string> expected{"toolkit_tests",
+                                                     "'abc' is not a valid integer value."};
+  EXPECT_EQ(messages_, (std::vector<std::pair<std::string, std::string>>{expected, expected}));
+}
+
+TEST_F(ApplicationTest, ErrorsOtherThanExceptionsAreReportedToo) {
+  const TNotifyEvent throwsAnInt = [](TObject*) { throw 42; };
+  InvokeHandler(throwsAnInt, nullptr);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].second, "Unknown error");
+}
+
+TEST_F(ApplicationTest, WithoutSinkTheErrorShowsInACriticalMessageBox) {
+  Application->SetMessageSink({});
+  Application->SetTitle("ShadeCube");
+  struct Seen {
+    bool found = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+  } seen;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) {
+      seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Application->HandleException(std::runtime_error("Stream write error"));
+  Application->SetTitle("toolkit_tests");
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(seen.title, "ShadeCube");
+  EXPECT_EQ(seen.text, "Stream write error.");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "Bitmap.h"
+
+#include "Exceptions.h"
+#include "RasterTestSupport.h"
+#include "SystemColours.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Each pixel inside keptWidth x keptHeight shows the pattern, every other pixel is black.
+void ExpectPatternInsideBlackOutside(const TBitmap& bitmap, int keptWidth, int keptHeight) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const TColor expected = x < keptWidth && y < keptHeight ? PatternColour(x, y) : clBlack;
+      ASSERT_EQ(bitmap.Pixel(x, y), expected) << "at " << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(Bitmap, DefaultIsAnEmptyDisplayFormatRaster) {
+  const TBitmap bitmap;
+  EXPECT_EQ(bitmap.Width(), 0);
+  EXPECT_EQ(bitmap.Height(), 0);
+  EXPECT_TRUE(bitmap.Empty());
+  EXPECT_EQ(bitmap.PixelFormat(), pfDevice);
+  EXPECT_EQ(bitmap.BytesPerPixel(), 4);
+}
+
+TEST(Bitmap, RowsArePaddedToFourBytesAndStartBlack) {
+  struct Case {
+    int width;
+    TPixelFormat format;
+    int bytesPerLine;
+  };
+  const Case cases[] = {
+      {1, TPixelFormat::pf24bit, 4},  {3, TPixelFormat::pf24bit, 12},
+      {4, TPixelFormat::pf24bit, 12}, {5, TPixelFormat::pf24bit, 16},
+      {3, TPixelFormat::pf32bit, 12}, {0, TPixelFormat::pf24bit, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "width " << c.width << ", "
+                                    << (c.format == TPixelFormat::pf24bit ? "24" : "32") << " bit");
+    const TBitmap bitmap(c.width, 2, c.format);
+    EXPECT_EQ(bitmap.BytesPerLine(), c.bytesPerLine);
+    EXPECT_EQ(bitmap.ScanLine(1) - bitmap.ScanLine(0), c.bytesPerLine);
+    for (int i = 0; i < c.bytesPerLine; ++i) {
+      EXPECT_EQ(bitmap.ScanLine(1)[i], 0) << "byte " << i;
+    }
+  }
+}
+
+TEST(Bitmap, PixelsAreBlueGreenRedBytes) {
+  TBitmap bitmap(2, 1, TPixelFormat::pf24bit);
+  bitmap.SetPixel(1, 0, TColor::FromChannels(0x11, 0x22, 0x33));
+  const std::uint8_t* row = bitmap.ScanLine(0);
+  EXPECT_EQ(row[3], 0x33);
+  EXPECT_EQ(row[4], 0x22);
+  EXPECT_EQ(row[5], 0x11);
+
+  TBitmap wide(2, 1, TPixelFormat::pf32bit);
+  wide.ScanLine(0)[4] = 0x44;
+  wide.ScanLine(0)[5] = 0x55;
+  wide.ScanLine(0)[6] = 0x66;
+  EXPECT_EQ(wide.Pixel(1, 0), TColor::FromChannels(0x66, 0x55, 0x44));
+}
+
+TEST(Bitmap, SystemColoursAreResolvedWhenWritten) {
+  TBitmap bitmap(2, 2, TPixelFormat::pf24bit);
+  bitmap.SetPixel(0, 0, clBtnFace);
+  EXPECT_EQ(bitmap.Pixel(0, 0), ResolveColour(clBtnFace));
+  bitmap.Fill(clBtnFace);
+  EXPECT_EQ(bitmap.Pixel(1, 1), ResolveColour(clBtnFace));
+  EXPECT_FALSE(bitmap.Pixel(1, 1).IsSystemColour());
+}
+
+TEST(Bitmap, OutsideTheRasterReadsInvalidAndIgnoresWrites) {
+  TBitmap bitmap(3, 2, TPixelFormat::pf24bit);
+  bitmap.Fill(clWhite);
+  int changes = 0;
+  bitmap.OnChange = [&](const TRect&) { ++changes; };
+  const TPoint outside[] = {{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {3, 2}, {-1, -1}};
+  for (const TPoint& p : outside) {
+    SCOPED_TRACE(testing::Message() << p.X << ", " << p.Y);
+    EXPECT_EQ(bitmap.Pixel(p.X, p.Y), clInvalidColour);
+    bitmap.SetPixel(p.X, p.Y, clRed);
+  }
+  EXPECT_EQ(changes, 0);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(bitmap.Pixel(x, y), clWhite);
+    }
+  }
+
+  TBitmap empty;
+  empty.SetPixel(0, 0, clRed);
+  EXPECT_EQ(empty.Pixel(0, 0), clInvalidColour);
+}
+
+TEST(Bitmap, ScanLineOutsideThrowsOutOfRange) {
+  TBitmap bitmap(3, 2, TPixelFormat::pf24bit);
+  const TBitmap& readOnly = bitmap;
+  for (const int y : {-1, 2, 1000}) {
+    SCOPED_TRACE(y);
+    try {
+      bitmap.ScanLine(y);
+      ADD_FAILURE() << "no exception";
+    } catch (const std::out_of_range& error) {
+      EXPECT_STREQ(error.what(), "Scan line index out of range");
+    }
+    EXPECT_THROW(readOnly.ScanLine(y), std::out_of_range);
+  }
+  TBitmap empty;
+  EXPECT_THROW(empty.ScanLine(0), std::out_of_range);
+}
+
+// Resizing in either order, from a raster never written (re-allocated) and from a drawn one
+// (copied), keeps the overlapping pixels and makes the new ones black.
+TEST(Bitmap, ResizingKeepsTheOverlapAndAddsBlack) {
+  struct Case {
+    int width;
+    int height;
+  };
+  const Case sizes[] = {{7, 5}, {2, 3}, {4, 1}, {9, 2}, {0, 4}, {5, 0}};
+  for (const TPixelFormat format : {TPixelFormat::pf24bit, TPixelFormat::pf32bit}) {
+    for (const Case& c : sizes) {
+      SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+      TBitmap drawn(5, 4, format);
+      FillPattern(drawn);
+      drawn.SetWidth(c.width);
+      drawn.SetHeight(c.height);
+      EXPECT_EQ(drawn.Width(), c.width);
+      EXPECT_EQ(drawn.Height(), c.height);
+      EXPECT_EQ(drawn.PixelFormat(), format);
+      ExpectPatternInsideBlackOutside(drawn, 5, 4);
+      // Back to the old size: what was cut off is gone for good.
+      drawn.SetSize(5, 4);
+      ExpectPatternInsideBlackOutside(drawn, std::min(5, c.width), std::min(4, c.height));
+
+      TBitmap fresh;
+      fresh.SetWidth(c.width);
+      fresh.SetHeight(c.height);
+      fresh.SetPixelFormat(format);
+      EXPECT_EQ(fresh.Width(), c.width);
+      EXPECT_EQ(fresh.Height(), c.height);
+      EXPECT_EQ(fresh.PixelFormat(), format);
+      ExpectPatternInsideBlackOutside(fresh, 0, 0);
+    }
+  }
+}
+
+TEST(Bitmap, RowAccessCountsAsWritingBeforeAResize) {
+  TBitmap bitmap(2, 2, TPixelFormat::pf24bit);
+  bitmap.ScanLine(1)[0] = 0x80;  // blue of (0, 1)
+  bitmap.SetSize(3, 3);
+  EXPECT_EQ(bitmap.Pixel(0, 1), TColor::FromChannels(0, 0, 0x80));
+}
+
+TEST(Bitmap, NegativeSizesAreRefusedAndChangeNothing) {
+  EXPECT_THROW(TBitmap(-1, 2, TPixelFormat::pf24bit), EInvalidArgument);
+  EXPECT_THROW(TBitmap(2, -1, TPixelFormat::pf24bit), EInvalidArgument);
+
+  TBitmap bitmap(3, 2, TPixelFormat::pf24bit);
+  FillPattern(bitmap);
+  try {
+    bitmap.SetHeight(-5);
+    ADD_FAILURE() << "no exception";
+  } catch (const EInvalidArgument& error) {
+    EXPECT_STREQ(error.what(), "A bitmap's height must not be negative (-5)");
+  }
+  EXPECT_THROW(bitmap.SetWidth(-1), EInvalidArgument);
+  EXPECT_THROW(bitmap.SetSize(1, -1), EInvalidArgument);
+  EXPECT_EQ(bitmap.Width(), 3);
+  EXPECT_EQ(bitmap.Height(), 2);
+  ExpectPatternInsideBlackOutside(bitmap, 3, 2);
+}
+
+TEST(Bitmap, FormatChangesKeepThePixels) {
+  TBitmap bitmap(5, 3, TPixelFormat::pf24bit);
+  FillPattern(bitmap);
+  bitmap.SetPixelFormat(TPixelFormat::pf32bit);
+  EXPECT_EQ(bitmap.BytesPerPixel(), 4);
+  EXPECT_EQ(bitmap.BytesPerLine(), 20);
+  ExpectPatternInsideBlackOutside(bitmap, 5, 3);
+  bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+  EXPECT_EQ(bitmap.BytesPerLine(), 16);
+  ExpectPatternInsideBlackOutside(bitmap, 5, 3);
+}
+
+TEST(Bitmap, AssignMakesAnIndependentCopy) {
+  TBitmap source(5, 3, TPixelFormat::pf24bit);
+  FillPattern(source);
+  // A target of another size and format, and one already of the source's geometry.
+  TBitmap other(2, 7, TPixelFormat::pf32bit);
+  other.Fill(clWhite);
+  TBitmap sameGeometry(5, 3, TPixelFormat::pf24bit);
+  sameGeometry.Fill(clWhite);
+  for (TBitmap* copy : {&other, &sameGeometry}) {
+    copy->Assign(source);
+    EXPECT_EQ(copy->Width(), 5);
+    EXPECT_EQ(copy->Height(), 3);
+    EXPECT_EQ(copy->PixelFormat(), TPixelFormat::pf24bit);
+    ExpectPatternInsideBlackOutside(*copy, 5, 3);
+
+    copy->SetPixel(0, 0, clWhite);
+    EXPECT_EQ(source.Pixel(0, 0), PatternColour(0, 0));
+    source.SetPixel(1, 1, clWhite);
+    EXPECT_EQ(copy->Pixel(1, 1), PatternColour(1, 1));
+    source.SetPixel(1, 1, PatternColour(1, 1));
+  }
+
+  // The copy's pixels count as drawn: a later resize keeps them.
+  TBitmap resized;
+  resized.Assign(source);
+  resized.SetSize(6, 4);
+  ExpectPatternInsideBlackOutside(resized, 5, 3);
+
+  TBitmap emptied(4, 4, TPixelFormat::pf24bit);
+  emptied.Assign(TBitmap());
+  EXPECT_TRUE(emptied.Empty());
+  EXPECT_EQ(emptied.PixelFormat(), pfDevice);
+}
+
+TEST(Bitmap, OnChangeIsToldTheChangedArea) {
+  TBitmap bitmap(4, 3, TPixelFormat::pf24bit);
+  std::vector<TRect> changes;
+  bitmap.OnChange = [&](const TRect& area) { changes.push_back(area); };
+
+  bitmap.SetPixel(2, 1, clRed);
+  bitmap.Fill(clWhite);
+  bitmap.Assign(TBitmap(6, 2, TPixelFormat::pf24bit));
+  bitmap.SetSize(3, 5);
+  bitmap.SetPixelFormat(TPixelFormat::pf32bit);
+  bitmap.SetSize(3, 5);  // unchanged: no report
+  const std::vector<TRect> expected = {
+      {2, 1, 3, 2}, {0, 0, 4, 3}, {0, 0, 6, 3}, {0, 0, 6, 5}, {0, 0, 3, 5}};
+  EXPECT_EQ(changes, expected);
+}

@@ -1,0 +1,368 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Control.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The plainest control: a bare widget with bounds.
+class TestControl : public TControl {
+public:
+  explicit TestControl(TForm& owner) : TControl(owner, new QWidget(owner.ContentWidget())) {}
+};
+
+QScrollBar* QtScrollBar(const TForm& form, Qt::Orientation orientation) {
+  for (QScrollBar* bar : form.Window()->findChildren<QScrollBar*>()) {
+    if (bar->orientation() == orientation) {
+      return bar;
+    }
+  }
+  return nullptr;
+}
+
+// Where a control's top-left corner is in the window: its content position less the scroll.
+QPoint OnScreen(const TControl& control, const TForm& form) {
+  return control.Widget()->mapTo(form.Window(), QPoint(0, 0));
+}
+
+// The main window's design: outer 728x745 with the 4096x4096 image view at 136,0. The form
+// is created through the application, so it has had its first sizing.
+class FormTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Application->CreateForm(form_);
+    form_->SetBounds(372, 136, 728, 745);
+    view_ = form_->Create<TestControl>();
+    view_->SetBounds(136, 0, 4096, 4096);
+    form_->OnResize = [this](TObject*) {
+      resizes_.push_back(std::to_string(form_->ClientWidth()) + "x" +
+                         std::to_string(form_->ClientHeight()));
+    };
+  }
+
+  void TearDown() override { Application->DestroyForms(); }
+
+  TForm* form_ = nullptr;
+  TestControl* view_ = nullptr;
+  std::vector<std::string> resizes_;
+};
+
+TEST_F(FormTest, FullViewGivesBothBarsAndTheirRanges) {
+  EXPECT_EQ(form_->HorzScrollBar().Range(), 4232);
+  EXPECT_EQ(form_->VertScrollBar().Range(), 4096);
+  EXPECT_TRUE(form_->HorzScrollBar().Visible());
+  EXPECT_TRUE(form_->VertScrollBar().Visible());
+  EXPECT_EQ(form_->ClientWidth(), 728 - kFrameExtraWidth - kScrollBarThickness);
+  EXPECT_EQ(form_->ClientWidth(), 695);
+  EXPECT_EQ(form_->ClientHeight(), 745 - kFrameExtraHeight - kScrollBarThickness);
+  EXPECT_EQ(form_->ClientHeight(), 689);
+  // The real window is the client area with no bar shown, the bars placed inside it.
+  EXPECT_EQ(form_->Window()->size(), QSize(712, 706));
+  QScrollBar* horz = QtScrollBar(*form_, Qt::Horizontal);
+  QScrollBar* vert = QtScrollBar(*form_, Qt::Vertical);
+  ASSERT_NE(horz, nullptr);
+  ASSERT_NE(vert, nullptr);
+  EXPECT_TRUE(horz->isVisibleTo(form_->Window()));
+  EXPECT_EQ(horz->geometry(), QRect(0, 689, 695, kScrollBarThickness));
+  EXPECT_EQ(vert->geometry(), QRect(695, 0, kScrollBarThickness, 689));
+  EXPECT_EQ(horz->maximum(), 4232 - 695);
+  EXPECT_EQ(horz->pageStep(), 695);
+  EXPECT_EQ(horz->singleStep(), 8);
+  EXPECT_EQ(vert->maximum(), 4096 - 689);
+  EXPECT_EQ(vert->pageStep(), 689);
+  EXPECT_FALSE(horz->hasTracking());
+}
+
+TEST_F(FormTest, PositionsAreClampedAndMoveEveryControl) {
+  TestControl* button = form_->Create<TestControl>();
+  button->SetBounds(8, 8, 75, 25);
+  struct Case {
+    int requested;
+    int horz;
+    int vert;
+  };
+  const Case cases[] = {{-10, 0, 0}, {1000, 1000, 1000}, {100000, 3537, 3407}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    form_->HorzScrollBar().SetPosition(c.requested);
+    form_->VertScrollBar().SetPosition(c.requested);
+    EXPECT_EQ(form_->HorzScrollBar().Position(), c.horz) << "requested " << c.requested;
+    EXPECT_EQ(form_->VertScrollBar().Position(), c.vert) << "requested " << c.requested;
+    EXPECT_EQ(QtScrollBar(*form_, Qt::Horizontal)->value(), c.horz);
+    EXPECT_EQ(QtScrollBar(*form_, Qt::Vertical)->value(), c.vert);
+    EXPECT_EQ(OnScreen(*view_, *form_), QPoint(136 - c.horz, -c.vert));
+    EXPECT_EQ(OnScreen(*button, *form_), QPoint(8 - c.horz, 8 - c.vert));
+    // Scrolling never changes a control's own position, which is in content coordinates.
+    EXPECT_EQ(button->Left(), 8);
+  }
+}
+
+TEST_F(FormTest, TheScrollBarsScrollTheForm) {
+  QScrollBar* horz = QtScrollBar(*form_, Qt::Horizontal);
+  horz->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form_->HorzScrollBar().Position(), 8);
+  horz->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(form_->HorzScrollBar().Position(), 8 + 695);
+  EXPECT_EQ(OnScreen(*view_, *form_), QPoint(136 - 703, 0));
+}
+
+TEST_F(FormTest, SmallViewNeedsNoBars) {
+  view_->SetBounds(136, 0, 409, 409);
+  TestControl* gauge = form_->Create<TestControl>();
+  gauge->SetBounds(0, 376, 25, 313);
+  EXPECT_EQ(form_->HorzScrollBar().Range(), 545);
+  EXPECT_EQ(form_->VertScrollBar().Range(), 689);
+  EXPECT_FALSE(form_->HorzScrollBar().Visible());
+  EXPECT_FALSE(form_->VertScrollBar().Visible());
+  EXPECT_EQ(form_->ClientWidth(), 712);
+  EXPECT_EQ(form_->ClientHeight(), 706);
+  form_->VertScrollBar().SetPosition(50);
+  EXPECT_EQ(form_->VertScrollBar().Position(), 0);
+}
+
+TEST_F(FormTest, HiddenControlsDoNotCountInTheRanges) {
+  view_->SetVisible(false);
+  EXPECT_EQ(form_->HorzScrollBar().Range(), 0);
+  EXPECT_FALSE(form_->HorzScrollBar().Visible());
+  view_->SetVisible(true);
+  EXPECT_EQ(form_->HorzScrollBar().Range(), 4232);
+}
+
+TEST_F(FormTest, ShrinkingTheRangeClampsThePosition) {
+  form_->HorzScrollBar().SetPosition(3000);
+  view_->SetWidth(1000);
+  EXPECT_EQ(form_->HorzScrollBar().Position(), 136 + 1000 - 695);
+  EXPECT_EQ(OnScreen(*view_, *form_), QPoint(136 - 441, 0));
+}
+
+TEST_F(FormTest, ResizeRunsAtOnceInsideTheHandlerThatChangedTheBars) {
+  std::vector<std::string> log;
+  form_->OnResize = [&](TObject*) { log.push_back("resize"); };
+  const TNotifyEvent zoom = [&](TObject*) {
+    view_->SetBounds(136, 0, 409, 409);
+    log.push_back("after the view shrank");
+  };
+  InvokeHandler(zoom, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"resize", "after the view shrank"}));
+}
+
+TEST_F(FormTest, ResizeRunsOnlyWhenTheClientSizeChanges) {
+  form_->SetWidth(729);
+  EXPECT_EQ(resizes_, std::vector<std::string>{"696x689"});
+  resizes_.clear();
+  form_->SetBounds(0, 0, 729, 745);
+  form_->SetHeight(745);
+  view_->SetBounds(140, 0, 4000, 4000);
+  EXPECT_TRUE(resizes_.empty());
+  // Only a bar appearing, the window's size unchanged.
+  view_->SetBounds(0, 0, 100, 100);
+  EXPECT_EQ(resizes_, std::vector<std::string>{"713x706"});
+}
+
+// A resize handler that changes the controls re-enters the layout; the nested run leaves the
+// final state (FormResize restores the full-size view when a zoom hides the bars).
+TEST_F(FormTest, ResizeHandlerMayChangeTheControls) {
+  form_->OnResize = [this](TObject*) {
+    resizes_.push_back(std::to_string(form_->ClientWidth()) + "x" +
+                       std::to_string(form_->ClientHeight()));
+    view_->SetBounds(136, 0, 4096, 4096);
+  };
+  view_->SetBounds(136, 0, 409, 409);
+  EXPECT_EQ(resizes_, (std::vector<std::string>{"712x706", "695x689"}));
+  EXPECT_TRUE(form_->HorzScrollBar().Visible());
+  EXPECT_TRUE(form_->VertScrollBar().Visible());
+  EXPECT_EQ(form_->ClientWidth(), 695);
+  EXPECT_TRUE(QtScrollBar(*form_, Qt::Horizontal)->isVisibleTo(form_->Window()));
+  EXPECT_EQ(QtScrollBar(*form_, Qt::Horizontal)->maximum(), 4232 - 695);
+}
+
+TEST_F(FormTest, ClientSizeSetsTheOuterSize) {
+  view_->SetBounds(0, 0, 409, 409);
+  resizes_.clear();
+  form_->SetClientSize(412, 441);
+  EXPECT_EQ(form_->Width(), 412 + kFrameExtraWidth);
+  EXPECT_EQ(form_->Height(), 441 + kFrameExtraHeight);
+  EXPECT_EQ(form_->ClientWidth(), 412);
+  EXPECT_EQ(form_->ClientHeight(), 441);
+  EXPECT_EQ(form_->Window()->size(), QSize(412, 441));
+  EXPECT_EQ(resizes_, std::vector<std::string>{"412x441"});
+}
+
+TEST_F(FormTest, UserResizingTheWindowUpdatesTheForm) {
+  form_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+  resizes_.clear();
+  form_->Window()->resize(800, 600);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form_->Width() == 816; }));
+  EXPECT_EQ(form_->Height(), 639);
+  EXPECT_EQ(form_->ClientWidth(), 800 - kScrollBarThickness);
+  EXPECT_EQ(form_->ClientHeight(), 600 - kScrollBarThickness);
+  EXPECT_EQ(resizes_, std::vector<std::string>{"783x583"});
+  EXPECT_EQ(QtScrollBar(*form_, Qt::Horizontal)->maximum(), 4232 - 783);
+}
+
+TEST_F(FormTest, PaintRunsAfterEveryScrollAndRepaint) {
+  int paints = 0;
+  form_->OnPaint = [&](TObject*) { ++paints; };
+  form_->HorzScrollBar().SetPosition(100);
+  EXPECT_EQ(paints, 1);
+  form_->Repaint();
+  EXPECT_EQ(paints, 2);
+
+  form_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+  Application->ProcessMessages();
+  paints = 0;
+  form_->VertScrollBar().SetPosition(100);
+  EXPECT_GE(paints, 1);
+  paints = 0;
+  form_->Repaint();
+  EXPECT_EQ(paints, 1);
+  // A paint of the window itself, as an uncovered part would get.
+  paints = 0;
+  form_->ContentWidget()->repaint();
+  EXPECT_EQ(paints, 1);
+}
+
+TEST_F(FormTest, ShowRunsOnShowOnlyFromHidden) {
+  std::vector<bool> visibleDuringShow;
+  form_->OnShow = [&](TObject*) { visibleDuringShow.push_back(form_->Visible()); };
+  EXPECT_FALSE(form_->Visible());
+  form_->Show();
+  EXPECT_TRUE(form_->Visible());
+  form_->Show();
+  EXPECT_EQ(visibleDuringShow, std::vector<bool>{false});
+  form_->Hide();
+  EXPECT_FALSE(form_->Visible());
+  form_->Show();
+  EXPECT_EQ(visibleDuringShow, (std::vector<bool>{false, false}));
+}
+
+TEST_F(FormTest, ClosingAnotherFormOnlyHidesIt) {
+  TForm* other = nullptr;
+  Application->CreateForm(other);
+  ASSERT_NE(Application->MainForm(), other);
+  other->SetCaption("Form3");
+  other->Show();
+  other->Close();
+  EXPECT_FALSE(other->Visible());
+  other->Show();
+  // The window system's close button.
+  other->Window()->close();
+  EXPECT_FALSE(other->Visible());
+  EXPECT_EQ(other->Caption(), "Form3");
+  other->Show();
+  EXPECT_TRUE(other->Visible());
+}
+
+TEST_F(FormTest, OpacityAppliesOnlyWhileAlphaBlendIsOn) {
+  form_->SetAlphaBlendValue(120);
+  EXPECT_DOUBLE_EQ(form_->Window()->windowOpacity(), 1.0);
+  form_->SetAlphaBlend(true);
+  EXPECT_NEAR(form_->Window()->windowOpacity(), 120 / 255.0, 0.005);
+  form_->SetAlphaBlendValue(255);
+  EXPECT_DOUBLE_EQ(form_->Window()->windowOpacity(), 1.0);
+  form_->SetAlphaBlendValue(120);
+  form_->SetAlphaBlend(false);
+  EXPECT_EQ(form_->AlphaBlendValue(), 120);
+  EXPECT_DOUBLE_EQ(form_->Window()->windowOpacity(), 1.0);
+}
+
+TEST_F(FormTest, StayOnTopRebuildsTheWindowAsNewlyShown) {
+  form_->SetBounds(81, 107, 428, 480);
+  form_->SetAlphaBlend(true);
+  form_->SetAlphaBlendValue(120);
+  form_->HorzScrollBar().SetPosition(300);
+  int shows = 0;
+  form_->OnShow = [&](TObject*) { ++shows; };
+  form_->Show();
+  shows = 0;
+
+  form_->SetFormStyle(fsStayOnTop);
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(form_->Visible());
+  EXPECT_TRUE(form_->Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(form_->Window()->size(), QSize(428 - kFrameExtraWidth, 480 - kFrameExtraHeight));
+  EXPECT_EQ(form_->Width(), 428);
+  EXPECT_EQ(form_->Left(), 81);
+  EXPECT_NEAR(form_->Window()->windowOpacity(), 120 / 255.0, 0.005);
+  EXPECT_EQ(view_->Width(), 4096);
+  EXPECT_EQ(form_->HorzScrollBar().Position(), 300);
+  EXPECT_TRUE(view_->Widget()->isVisible());
+
+  form_->SetFormStyle(fsStayOnTop);
+  EXPECT_EQ(shows, 1);
+  form_->SetFormStyle(fsNormal);
+  EXPECT_EQ(shows, 2);
+  EXPECT_FALSE(form_->Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(form_->Visible());
+}
+
+TEST_F(FormTest, SingleBorderFixesTheWindowSize) {
+  form_->SetBorderStyle(bsSingle);
+  form_->SetClientSize(412, 441);
+  EXPECT_EQ(form_->Window()->minimumSize(), QSize(412, 441));
+  EXPECT_EQ(form_->Window()->maximumSize(), QSize(412, 441));
+  form_->SetBorderStyle(bsSizeable);
+  EXPECT_EQ(form_->Window()->minimumSize(), QSize(0, 0));
+  EXPECT_EQ(form_->Window()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST_F(FormTest, CaptionColourAndFontReachTheWindow) {
+  form_->SetCaption("Навагатор");
+  EXPECT_EQ(form_->Window()->windowTitle(), QString::fromUtf8("Навагатор"));
+  EXPECT_EQ(form_->Caption(), "Навагатор");
+
+  form_->SetColor(TColor::FromChannels(10, 20, 30));
+  EXPECT_EQ(form_->ContentWidget()->palette().color(QPalette::Window), QColor(10, 20, 30));
+  EXPECT_TRUE(form_->ContentWidget()->autoFillBackground());
+
+  form_->SetFont(TFont{"Arial", -13, true});
+  EXPECT_EQ(form_->Window()->font().pixelSize(), 13);
+  EXPECT_TRUE(form_->Window()->font().bold());
+  EXPECT_EQ(view_->Widget()->font().pixelSize(), 13);
+}
+
+TEST_F(FormTest, FocusFollowsTheTabOrder) {
+  std::vector<TestControl*> controls;
+  for (int i = 0; i < 3; ++i) {
+    controls.push_back(form_->Create<TestControl>());
+    controls.back()->Widget()->setFocusPolicy(Qt::TabFocus);
+  }
+  controls[0]->SetTabOrder(2);
+  controls[1]->SetTabOrder(0);
+  controls[2]->SetTabOrder(1);
+  EXPECT_EQ(controls[1]->Widget()->nextInFocusChain(), controls[2]->Widget());
+  EXPECT_EQ(controls[2]->Widget()->nextInFocusChain(), controls[0]->Widget());
+}
+
+TEST_F(FormTest, MouseMoveReportsOnlyTheFormsOwnSurface) {
+  view_->SetBounds(136, 0, 409, 409);
+  std::vector<QPoint> moves;
+  form_->OnMouseMove = [&](TObject* sender, TShiftState, int x, int y) {
+    EXPECT_EQ(sender, form_);
+    moves.emplace_back(x, y);
+  };
+  // A child that tracks the mouse but leaves moves to its parent.
+  view_->Widget()->setMouseTracking(true);
+  auto move = [](QWidget* widget, QPoint position) {
+    QMouseEvent event(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  move(form_->ContentWidget(), QPoint(20, 500));
+  move(view_->Widget(), QPoint(5, 5));
+  EXPECT_EQ(moves, std::vector<QPoint>{QPoint(20, 500)});
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "Image.h"
+
+#include "Application.h"
+#include "Bitmap.h"
+#include "Form.h"
+#include "RasterTestSupport.h"
+#include "SystemColours.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TBitmap> PatternBitmap(int width, int height, TPixelFormat format) {
+  auto bitmap = std::make_unique<TBitmap>(width, height, format);
+  FillPattern(*bitmap);
+  return bitmap;
+}
+
+QColor AsQColor(TColor colour) {
+  const TColor plain = ResolveColour(colour);
+  return QColor(plain.Red(), plain.Green(), plain.Blue());
+}
+
+// Collects the regions Qt asks a widget to paint.
+class PaintRecorder : public QObject {
+public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion painted;
+  int paints = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      painted += static_cast<QPaintEvent*>(event)->region();
+      ++paints;
+    }
+    return false;
+  }
+};
+
+// A 100x60 view at 10,10 of the main form.
+class ImageTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Application->CreateForm(form_);
+    form_->SetClientSize(300, 200);
+    image_ = form_->Create<TImage>();
+    image_->SetBounds(10, 10, 100, 60);
+  }
+
+  void TearDown() override { Application->DestroyForms(); }
+
+  void ShowForm() {
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+  }
+
+  // What the handlers saw, one line an event.
+  void RecordMouse() {
+    image_->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                 int y) { Record(sender, "down", button, shift, x, y); };
+    image_->OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                               int y) { Record(sender, "up", button, shift, x, y); };
+    image_->OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) {
+      Record(sender, "move", std::nullopt, shift, x, y);
+    };
+    image_->OnClick = [this](TObject*) { events_.push_back("click"); };
+  }
+
+  void Record(TObject* sender, const char* what, std::optional<TMouseButton> button,
+              TShiftState shift, int x, int y) {
+    EXPECT_EQ(sender, image_);
+    std::ostringstream line;
+    line << what;
+    if (button) {
+      line << (*button == TMouseButton::mbLeft    ? " left"
+               : *button == TMouseButton::mbRight ? " right"
+                                                  : " middle");
+    }
+    line << " " << x << "," << y;
+    if (shift & ssShift) {
+      line << " shift";
+    }
+    if (shift & ssLeft) {
+      line << " +L";
+    }
+    if (shift & ssRight) {
+      line << " +R";
+    }
+    if (shift & ssDouble) {
+      line << " double";
+    }
+    events_.push_back(line.str());
+  }
+
+  TForm* form_ = nullptr;
+  TImage* image_ = nullptr;
+  std::vector<std::string> events_;
+};
+
+class ImagePaintTest : public ImageTest, public testing::WithParamInterface<TPixelFormat> {};
+
+// 5 pixels a row leave padding at each row's end for both formats (15 -> 16 bytes, 20 bytes).
+TEST_P(ImagePaintTest, PaintsThePictureOneToOneAndTheFaceBeyondIt) {
+  image_->SetBounds(10, 10, 8, 6);
+  image_->Picture().SetBitmap(PatternBitmap(5, 3, GetParam()));
+  const QImage shown = image_->Widget()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(8, 6));
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const QColor expected = x < 5 && y < 3 ? AsQColor(PatternColour(x, y)) : AsQColor(clBtnFace);
+      EXPECT_EQ(shown.pixelColor(x, y), expected) << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImagePaintTest,
+                         testing::Values(TPixelFormat::pf24bit, TPixelFormat::pf32bit));
+
+TEST_F(ImageTest, WithoutPixelsTheViewShowsTheFace) {
+  image_->Picture().SetBitmap(std::make_unique<TBitmap>());
+  const QImage shown = image_->Widget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), AsQColor(clBtnFace));
+  EXPECT_EQ(shown.pixelColor(99, 59), AsQColor(clBtnFace));
+}
+
+TEST_F(ImageTest, RepaintsOnlyWhatChanged) {
+  image_->SetBounds(10, 10, 400, 300);
+  image_->Picture().SetBitmap(PatternBitmap(400, 300, TPixelFormat::pf24bit));
+  ShowForm();
+  PaintRecorder recorder(image_->Widget());
+  Application->ProcessMessages();
+  recorder.painted = QRegion();
+
+  image_->Picture().Bitmap()->Changed(TRect{10, 20, 30, 21});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
+  EXPECT_EQ(recorder.painted, QRegion(10, 20, 20, 1));
+
+  // A crosshair: one row and one column of the picture.
+  recorder.painted = QRegion();
+  TCanvas& canvas = image_->Canvas();
+  canvas.MoveTo(0, 150);
+  canvas.LineTo(400, 150);
+  canvas.MoveTo(200, 0);
+  canvas.LineTo(200, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
+  EXPECT_TRUE(recorder.painted.contains(QPoint(0, 150)));
+  EXPECT_TRUE(recorder.painted.contains(QPoint(200, 0)));
+  EXPECT_FALSE(recorder.painted.contains(QPoint(100, 100)));
+  qint64 area = 0;
+  for (const QRect& rect : recorder.painted) {
+    area += qint64{rect.width()} * rect.height();
+  }
+  EXPECT_LE(area, 400 * 3 + 300 * 3);
+}
+
+TEST_F(ImageTest, AutoSizeFollowsOnlyPicturesWithPixels) {
+  image_->SetAutoSize(true);
+  image_->Picture().Clear();
+  EXPECT_EQ(image_->Width(), 100);
+  image_->Picture().SetBitmap(std::make_unique<TBitmap>());
+  EXPECT_EQ(image_->Width(), 100);
+  EXPECT_EQ(image_->Height(), 60);
+  image_->Picture().Assign(*PatternBitmap(500, 20, TPixelFormat::pf24bit));
+  EXPECT_EQ(image_->Width(), 500);
+  EXPECT_EQ(image_->Height(), 20);
+  EXPECT_EQ(form_->HorzScrollBar().Range(), 510);
+
+  image_->SetAutoSize(false);
+  image_->Picture().Assign(*PatternBitmap(40, 40, TPixelFormat::pf24bit));
+  EXPECT_EQ(image_->Width(), 500);
+  image_->SetAutoSize(true);
+  EXPECT_EQ(image_->Width(), 40);
+  EXPECT_EQ(image_->Height(), 40);
+}
+
+TEST_F(ImageTest, CanvasGivesAPictureWithoutRasterAWhiteOneOfTheViewSize) {
+  TCanvas& canvas = image_->Canvas();
+  const TBitmap* bitmap = image_->Picture().Bitmap();
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(&canvas, &image_->Picture().Bitmap()->Canvas());
+  EXPECT_EQ(bitmap->Width(), 100);
+  EXPECT_EQ(bitmap->Height(), 60);
+  EXPECT_EQ(bitmap->PixelFormat(), pfDevice);
+  EXPECT_EQ(bitmap->Pixel(0, 0), clWhite);
+  EXPECT_EQ(bitmap->Pixel(99, 59), clWhite);
+}
+
+TEST_F(ImageTest, CanvasLeavesAnExistingRasterAsItIs) {
+  image_->Picture().SetBitmap(std::make_unique<TBitmap>());
+  image_->Canvas().LineTo(10, 10);
+  EXPECT_TRUE(image_->Picture().Bitmap()->Empty());
+
+  image_->Picture().SetBitmap(PatternBitmap(5, 5, TPixelFormat::pf24bit));
+  const TBitmap* before = image_->Picture().Bitmap();
+  image_->Canvas();
+  EXPECT_EQ(image_->Picture().Bitmap(), before);
+  EXPECT_EQ(before->Width(), 5);
+  EXPECT_EQ(before->Pixel(4, 4), PatternColour(4, 4));
+}
+
+TEST_F(ImageTest, LeftPressKeepsReportingMovesFromOutside) {
+  RecordMouse();
+  QWidget* view = image_->Widget();
+  QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+  QTest::mouseMove(view, QPoint(-3, -7));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(-3, -7));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"down left 5,5 shift +L", "move -3,-7 +L", "up left -3,-7"}));
+}
+
+TEST_F(ImageTest, ClickOnlyWhenTheLeftReleaseIsOverTheView) {
+  RecordMouse();
+  QWidget* view = image_->Widget();
+  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(100, 5));
+  QTest::mouseClick(view, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_EQ(events_, (std::vector<std::string>{"down left 5,5 +L", "up left 5,5", "click",
+                                               "down left 5,5 +L", "up left 100,5",
+                                               "down right 5,5 +R", "up right 5,5"}));
+}
+
+TEST_F(ImageTest, RightButtonMovesCountOnlyOverTheViewButItsReleaseAlways) {
+  RecordMouse();
+  QWidget* view = image_->Widget();
+  QTest::mousePress(view, Qt::RightButton, {}, QPoint(30, 30));
+  QTest::mouseMove(view, QPoint(150, 30));
+  QTest::mouseMove(view, QPoint(40, -1));
+  QTest::mouseMove(view, QPoint(99, 59));
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(300, 300));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"down right 30,30 +R", "move 99,59 +R", "up right 300,300"}));
+}
+
+TEST_F(ImageTest, SecondPressOfADoubleClickIsAPressWithoutClick) {
+  RecordMouse();
+  QWidget* view = image_->Widget();
+  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(events_, (std::vector<std::string>{"down left 5,5 +L", "up left 5,5", "click",
+                                               "down left 5,5 +L double", "up left 5,5"}));
+}
+
+TEST_F(ImageTest, MovesWithoutButtonsAreReported) {
+  RecordMouse();
+  QMouseEvent move(QEvent::MouseMove, QPointF(7, 8), QPointF(7, 8), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(image_->Widget(), &move);
+  EXPECT_EQ(events_, std::vector<std::string>{"move 7,8"});
+}
+
+// Through the window system's path, where Qt itself routes events to the grabbing widget.
+TEST_F(ImageTest, OnScreenTheGrabsFollowTheRules) {
+  ShowForm();
+  RecordMouse();
+  QWindow* window = form_->Window()->windowHandle();
+  QTest::mouseMove(window, QPoint(15, 15));
+  events_.clear();
+  QTest::mousePress(window, Qt::LeftButton, {}, QPoint(15, 15));
+  QTest::mouseMove(window, QPoint(12, 2));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(12, 2));
+  QTest::mouseMove(window, QPoint(15, 15));
+  QTest::mousePress(window, Qt::RightButton, {}, QPoint(15, 15));
+  QTest::mouseMove(window, QPoint(250, 150));
+  QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(250, 150));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"down left 5,5 +L", "move 2,-8 +L", "up left 2,-8",
+                                      "move 5,5", "down right 5,5 +R", "up right 240,140"}));
+}
+
+}  // namespace

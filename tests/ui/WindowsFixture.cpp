@@ -1,0 +1,88 @@
+#include "WindowsFixture.h"
+
+#include "Application.h"
+#include "Image.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+
+Qt::MouseButton QtButton(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbLeft:
+      return Qt::LeftButton;
+    case TMouseButton::mbRight:
+      return Qt::RightButton;
+    case TMouseButton::mbMiddle:
+      return Qt::MiddleButton;
+  }
+  return Qt::NoButton;
+}
+
+Qt::MouseButtons QtButtons(TShiftState held) {
+  Qt::MouseButtons buttons;
+  if ((held & ssLeft) != 0) buttons |= Qt::LeftButton;
+  if ((held & ssRight) != 0) buttons |= Qt::RightButton;
+  if ((held & ssMiddle) != 0) buttons |= Qt::MiddleButton;
+  return buttons;
+}
+
+void Send(TImage* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int x,
+          int y) {
+  QWidget* widget = view->Widget();
+  const QPointF local(x, y);
+  QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void WindowsTest::SetUp() {
+  previousDir_ = std::filesystem::current_path();
+  std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-ui-XXXXXX");
+  ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
+  workDir_ = dirTemplate;
+  std::filesystem::current_path(workDir_);
+
+  Application->SetMessageSink(
+      [this](const std::string& /*caption*/, const std::string& text) { errors_.push_back(text); });
+  Application->CreateForm(Form1);
+  Application->CreateForm(Form2);
+  Application->CreateForm(Form3);
+  Form1->Show();
+  ProcessEvents();
+}
+
+void WindowsTest::TearDown() {
+  Application->DestroyForms();
+  Form1 = nullptr;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  Application->SetMessageSink({});
+  std::filesystem::current_path(previousDir_);
+  std::error_code ignored;
+  std::filesystem::remove_all(workDir_, ignored);
+}
+
+void WindowsTest::Press(TImage* view, TMouseButton button, int x, int y) {
+  Send(view, QEvent::MouseButtonPress, QtButton(button), QtButton(button), x, y);
+}
+
+void WindowsTest::Move(TImage* view, int x, int y, TShiftState held) {
+  Send(view, QEvent::MouseMove, Qt::NoButton, QtButtons(held), x, y);
+}
+
+void WindowsTest::Release(TImage* view, TMouseButton button, int x, int y) {
+  Send(view, QEvent::MouseButtonRelease, QtButton(button), Qt::NoButton, x, y);
+}
+
+void WindowsTest::ProcessEvents() {
+  QApplication::processEvents();
+}

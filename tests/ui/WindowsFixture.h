@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Events.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class TImage;
+
+// Builds the three windows as the program's start-up does, with the main window shown, and
+// captures what the error boundary would show instead of opening message boxes. Each test
+// runs in a fresh temporary working directory (the program saves "pal.bmp" there).
+class WindowsTest : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Mouse events as the window system delivers them to an image view, at picture pixels.
+  // `held` is the set of buttons held during a move (ssLeft, ssRight, ...).
+  static void Press(TImage* view, TMouseButton button, int x, int y);
+  static void Move(TImage* view, int x, int y, TShiftState held = 0);
+  static void Release(TImage* view, TMouseButton button, int x, int y);
+  // Handles pending events (repaints, deferred notifications).
+  static void ProcessEvents();
+
+  // The messages the error boundary showed, in order.
+  std::vector<std::string> errors_;
+  std::filesystem::path workDir_;
+
+private:
+  std::filesystem::path previousDir_;
+};

@@ -1,0 +1,85 @@
+#include "Application.h"
+
+#include "Form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+// Never destroyed: Qt cannot be torn down during static destruction, after its own statics
+// are gone, so the windows and Qt end with the process.
+TApplication* Application = new TApplication();
+
+struct TApplication::Impl {
+  std::unique_ptr<QApplication> app;
+};
+
+TApplication::TApplication() : impl_(std::make_unique<Impl>()) {}
+
+TApplication::~TApplication() {
+  // Widgets must go before the QApplication they belong to.
+  DestroyForms();
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+  impl_->app = std::make_unique<QApplication>(argc, argv);
+  // Only closing the main form ends the program; other forms merely hide.
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (title_.empty()) {
+    title_ = QCoreApplication::applicationName().toStdString();
+  }
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+  TForm* raw = form.get();
+  forms_.push_back(std::move(form));
+  InvokeHandler(raw->OnCreate, raw);
+  raw->InitialSizing();
+}
+
+TForm* TApplication::MainForm() const {
+  return forms_.empty() ? nullptr : forms_.front().get();
+}
+
+int TApplication::Run() {
+  if (TForm* mainForm = MainForm()) {
+    mainForm->Show();
+  }
+  return QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  ShowErrorMessage(ErrorMessageText(error.what()));
+}
+
+void TApplication::ShowErrorMessage(const std::string& text) {
+  if (sink_) {
+    sink_(Title(), text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.exec();
+}
+
+void TApplication::SetMessageSink(TMessageSink sink) {
+  sink_ = std::move(sink);
+}
+
+void TApplication::DestroyForms() {
+  // Newest first, so the main form, which others may refer to, goes last.
+  while (!forms_.empty()) {
+    forms_.pop_back();
+  }
+}
+
+std::string ErrorMessageText(const std::string& text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+    return text + ".";
+  }
+  return text;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Colour.h"
+#include "Geometry.h"
+#include "RasterRows.h"
+#include "TObject.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TCanvas;
+
+// pf24bit: 3 bytes a pixel, blue, green, red. pf32bit: the display's format, 4 bytes a pixel,
+// blue, green, red, unused.
+enum class TPixelFormat { pf24bit, pf32bit };
+inline constexpr TPixelFormat pfDevice = TPixelFormat::pf32bit;
+
+// A raster with top-down rows padded to a multiple of 4 bytes. New pixels are black.
+// As RasterRows it is meant for 24-bit bitmaps: the engine reads 3 bytes a pixel.
+class TBitmap final : public TObject, public RasterRows {
+public:
+  TBitmap();
+  TBitmap(int width, int height, TPixelFormat format);
+  ~TBitmap() override;
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const override;
+  int Height() const override;
+  // Resizing keeps the pixels that stay inside. Throws EInvalidArgument for a negative size.
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetSize(int width, int height);
+  // No pixels: a width or a height of 0.
+  bool Empty() const;
+  // (0, 0)-(Width, Height).
+  TRect BoundsRect() const;
+
+  TPixelFormat PixelFormat() const;
+  // Converts the pixels to the new format.
+  void SetPixelFormat(TPixelFormat format);
+  int BytesPerPixel() const;
+  int BytesPerLine() const;
+
+  // Row y from the top. Throws std::out_of_range "Scan line index out of range".
+  std::uint8_t* ScanLine(int y) override;
+  const std::uint8_t* ScanLine(int y) const;
+
+  // Outside the raster a read gives clInvalidColour and a write does nothing.
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor colour);
+
+  // Every pixel to one colour (system colours resolved).
+  void Fill(TColor colour);
+
+  // Becomes an independent copy of source: size, format and pixels.
+  void Assign(const TBitmap& source);
+
+  TCanvas& Canvas();
+
+  // Writes a standard BMP file without a colour table. The file appears complete or not at
+  // all: an existing file of that name is replaced only after the new one is fully written.
+  // Throws EFCreateError "Cannot create file "<full path>". <reason>" or EWriteError
+  // "Stream write error", leaving any existing file untouched. An empty bitmap is refused
+  // with EInvalidArgument "Cannot save an empty picture", writing nothing.
+  void SaveToFile(const std::string& fileName) const;
+
+  // Told the area whose pixels changed through the canvas, SetPixel, Fill or Assign, and
+  // after a change of size or format (then the area covering the old and the new size).
+  std::function<void(const TRect& changed)> OnChange;
+  void Changed(const TRect& area);
+
+private:
+  struct Storage;
+  // Takes the new geometry, keeping the pixels inside both sizes, converted to the format.
+  void Rebuild(int width, int height, TPixelFormat format);
+
+  std::unique_ptr<Storage> storage_;
+  std::unique_ptr<TCanvas> canvas_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Control.h"
+#include "Events.h"
+
+#include <string>
+
+class TCheckBox : public TControl {
+public:
+  explicit TCheckBox(TForm& owner);
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  bool Checked() const;
+  // A change of state runs OnClick, whether the user or the program makes it.
+  void SetChecked(bool checked);
+
+  TNotifyEvent OnClick;
+};

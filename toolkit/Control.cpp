@@ -1,0 +1,69 @@
+#include "Control.h"
+
+#include "Form.h"
+#include "qt/QtFont.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+TControl::TControl(TForm& owner, QWidget* widget) : TComponent(owner), widget_(widget) {
+  widget_->setGeometry(0, 0, 0, 0);
+  // Shown with its window; a control added to a window already on screen appears at once.
+  widget_->show();
+}
+
+TControl::~TControl() {
+  delete widget_;
+}
+
+void TControl::SetLeft(int left) {
+  SetBounds(left, Top(), Width(), Height());
+}
+
+void TControl::SetTop(int top) {
+  SetBounds(Left(), top, Width(), Height());
+}
+
+void TControl::SetWidth(int width) {
+  SetBounds(Left(), Top(), width, Height());
+}
+
+void TControl::SetHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  const TRect bounds{left, top, left + std::max(0, width), top + std::max(0, height)};
+  if (bounds == bounds_) {
+    return;
+  }
+  bounds_ = bounds;
+  widget_->setGeometry(left, top, bounds.Width(), bounds.Height());
+  Owner().ChildBoundsChanged();
+}
+
+bool TControl::Visible() const {
+  return !widget_->isHidden();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == Visible()) {
+    return;
+  }
+  widget_->setVisible(visible);
+  Owner().ChildBoundsChanged();
+}
+
+void TControl::SetTabOrder(int order) {
+  tabOrder_ = order;
+  Owner().ChildTabOrderChanged();
+}
+
+void TControl::SetFont(const TFont& font) {
+  widget_->setFont(ToQFont(font));
+}
+
+void TControl::Repaint() {
+  widget_->repaint();
+}

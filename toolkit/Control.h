@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Component.h"
+#include "Font.h"
+#include "Geometry.h"
+
+class QWidget;
+
+// A visible control on a form. Positions are in the form's content coordinates: the
+// unscrolled client area, so scrolling moves the control without changing Left or Top.
+class TControl : public TComponent {
+public:
+  ~TControl() override;
+
+  int Left() const { return bounds_.Left; }
+  int Top() const { return bounds_.Top; }
+  int Width() const { return bounds_.Width(); }
+  int Height() const { return bounds_.Height(); }
+  const TRect& BoundsRect() const { return bounds_; }
+  void SetLeft(int left);
+  void SetTop(int top);
+  // A negative size is taken as 0.
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const;
+  void SetVisible(bool visible);
+
+  // Position in the form's keyboard focus order; -1 for controls that take no focus.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order);
+
+  void SetFont(const TFont& font);
+
+  // Paints the control now.
+  void Repaint();
+
+  // The Qt widget behind the control, for the toolkit itself and for tests.
+  QWidget* Widget() const { return widget_; }
+
+protected:
+  // widget: created by the derived control as a child of owner's content widget.
+  TControl(TForm& owner, QWidget* widget);
+
+private:
+  QWidget* widget_;
+  TRect bounds_;
+  int tabOrder_ = -1;
+};

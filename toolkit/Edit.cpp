@@ -1,0 +1,24 @@
+#include "Edit.h"
+
+#include "Form.h"
+
+#include <QLineEdit>
+#include <QString>
+
+namespace {
+
+QLineEdit* LineEdit(const TEdit& edit) {
+  return static_cast<QLineEdit*>(edit.Widget());
+}
+
+}  // namespace
+
+TEdit::TEdit(TForm& owner) : TControl(owner, new QLineEdit(owner.ContentWidget())) {}
+
+std::string TEdit::Text() const {
+  return LineEdit(*this)->text().toStdString();
+}
+
+void TEdit::SetText(const std::string& text) {
+  LineEdit(*this)->setText(QString::fromStdString(text));
+}

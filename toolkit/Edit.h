@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Control.h"
+
+#include <string>
+
+// A one-line text box.
+class TEdit : public TControl {
+public:
+  explicit TEdit(TForm& owner);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+};

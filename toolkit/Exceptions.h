@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Errors the toolkit raises. Handlers let them propagate: the application's error boundary
+// shows the message and the program goes on.
+class Exception : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Text that is not a valid integer.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A property value outside its allowed range.
+class EInvalidArgument : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A file that could not be created.
+class EFCreateError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A write to a file that failed after it was created.
+class EWriteError : public Exception {
+public:
+  using Exception::Exception;
+};

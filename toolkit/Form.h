@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Colour.h"
+#include "Component.h"
+#include "ControlScrollBar.h"
+#include "Events.h"
+#include "Font.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QWidget;
+class TControl;
+
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TFormBorderStyle { bsSizeable, bsSingle };
+
+// Fixed frame metrics: the outer size is the client area plus the borders and title bar.
+inline constexpr int kFrameExtraWidth = 16;
+inline constexpr int kFrameExtraHeight = 39;
+inline constexpr int kScrollBarThickness = 17;
+
+// A top-level window. Its controls live in a content area that scrolls automatically to
+// reveal controls beyond the client area. Closing a form only hides it, except the
+// application's main form, whose closing ends the program.
+class TForm : public TObject {
+public:
+  TForm();
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  // Creates a component owned by this form, destroyed with it.
+  template <class T> T* Create() {
+    auto component = std::make_unique<T>(*this);
+    T* raw = component.get();
+    components_.push_back(std::move(component));
+    return raw;
+  }
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  // Outer geometry, in screen pixels, borders and title bar included.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  // The client area: the outer size less the frame and any shown scroll bar.
+  int ClientWidth() const;
+  int ClientHeight() const;
+  // Sizes the window so that its client area, with no scroll bar shown, is width x height.
+  void SetClientSize(int width, int height);
+
+  TColor Color() const { return colour_; }
+  void SetColor(TColor colour);
+  void SetFont(const TFont& font);
+  const TFont& Font() const { return font_; }
+
+  TControlScrollBar& HorzScrollBar() { return horzScrollBar_; }
+  TControlScrollBar& VertScrollBar() { return vertScrollBar_; }
+
+  // Whole-window opacity, applied while AlphaBlend is on.
+  bool AlphaBlend() const { return alphaBlend_; }
+  void SetAlphaBlend(bool on);
+  std::uint8_t AlphaBlendValue() const { return alphaBlendValue_; }
+  void SetAlphaBlendValue(std::uint8_t value);
+
+  // A change of style rebuilds the window at the same place and size, keeping the controls'
+  // state and the opacity; the rebuilt window counts as newly shown (OnShow runs) and comes
+  // to the front.
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+  // bsSingle: not resizable by its border.
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+
+  bool Visible() const;
+  // Shows the window non-modally, on top and active. OnShow runs first if it was hidden.
+  void Show();
+  void Hide();
+  void Close();
+  // Paints the whole window now, OnPaint included.
+  void Repaint();
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  // Runs on every paint of the window, including those that scrolling and resizing cause.
+  TNotifyEvent OnPaint;
+  // Runs at once whenever the client area changes size, also when a scroll bar appears or
+  // disappears in the middle of another handler.
+  TNotifyEvent OnResize;
+  // The mouse moved over the window's own surface (not over a control).
+  TMouseMoveEvent OnMouseMove;
+
+  // The top-level Qt widget and the scrolled content widget the controls live in.
+  QWidget* Window() const;
+  QWidget* ContentWidget() const;
+
+  // Called by controls when their bounds or visibility change: recomputes the scroll ranges.
+  void ChildBoundsChanged();
+  // Called by controls when their TabOrder changes: re-chains the keyboard focus order.
+  void ChildTabOrderChanged();
+  // Called by the application after OnCreate: the window's first sizing.
+  void InitialSizing();
+
+private:
+  friend class TControlScrollBar;
+  friend class FormWindow;
+
+  struct Impl;
+  void UpdateLayout();
+  void ScrollTo(int horzPosition, int vertPosition);
+  void WindowResized(int clientWidth, int clientHeight);
+
+  std::unique_ptr<Impl> impl_;
+  std::vector<std::unique_ptr<TComponent>> components_;
+  TControlScrollBar horzScrollBar_{*this, TControlScrollBar::Kind::Horizontal};
+  TControlScrollBar vertScrollBar_{*this, TControlScrollBar::Kind::Vertical};
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  TColor colour_ = clBtnFace;
+  TFont font_;
+  bool alphaBlend_ = false;
+  std::uint8_t alphaBlendValue_ = 255;
+  TFormStyle formStyle_ = fsNormal;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+};

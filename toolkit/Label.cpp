@@ -1,0 +1,27 @@
+#include "Label.h"
+
+#include "Form.h"
+
+#include <QLabel>
+#include <QString>
+
+namespace {
+
+QLabel* TextLabel(const TLabel& label) {
+  return static_cast<QLabel*>(label.Widget());
+}
+
+}  // namespace
+
+TLabel::TLabel(TForm& owner) : TControl(owner, new QLabel(owner.ContentWidget())) {
+  // Captions are plain text: a "<" in a caption is shown, not parsed as markup.
+  TextLabel(*this)->setTextFormat(Qt::PlainText);
+}
+
+std::string TLabel::Caption() const {
+  return TextLabel(*this)->text().toStdString();
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  TextLabel(*this)->setText(QString::fromStdString(caption));
+}

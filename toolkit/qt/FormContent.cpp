@@ -1,0 +1,29 @@
+#include "qt/FormContent.h"
+
+#include "Application.h"
+#include "Form.h"
+#include "qt/QtMouse.h"
+
+#include <QMouseEvent>
+
+FormContent::FormContent(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setAutoFillBackground(true);
+  setMouseTracking(true);
+}
+
+// The background is filled before this runs; the form's own drawing happens in OnPaint.
+void FormContent::paintEvent(QPaintEvent* /*event*/) {
+  ++paintCount_;
+  InvokeHandler(form_.OnPaint, &form_);
+}
+
+// Moves over a child that does not take them themselves propagate here; only the form's own
+// surface counts. x, y are client-area pixels, as for any window's mouse event.
+void FormContent::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint position = event->position().toPoint();
+  if (childAt(position) != nullptr) {
+    return;
+  }
+  const QPoint client = mapToParent(position);
+  InvokeHandler(form_.OnMouseMove, &form_, ShiftStateOf(*event), client.x(), client.y());
+}

@@ -1,0 +1,39 @@
+#include "qt/GaugeWidget.h"
+
+#include "Gauge.h"
+#include "qt/QtColour.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QString>
+
+GaugeWidget::GaugeWidget(const TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {
+  // Every pixel is painted, so Qt need not clear the background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {
+  ++paintCount_;
+  QPainter painter(this);
+  const QRect frame = rect();
+  painter.setPen(Qt::black);
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+
+  const QRect inside = frame.adjusted(1, 1, -1, -1);
+  painter.fillRect(inside, Qt::white);
+  const int percent = gauge_.PercentDone();
+  QRect filled = inside;
+  if (gauge_.Kind() == gkVerticalBar) {
+    filled.setTop(inside.bottom() + 1 - inside.height() * percent / 100);
+  } else {
+    filled.setWidth(inside.width() * percent / 100);
+  }
+  painter.fillRect(filled, ToQColor(gauge_.ForeColor()));
+
+  const QString text = QString::fromStdString(gauge_.Text());
+  painter.setClipRegion(QRegion(inside).subtracted(QRegion(filled)));
+  painter.drawText(inside, Qt::AlignCenter, text);
+  painter.setClipRect(filled);
+  painter.setPen(Qt::white);
+  painter.drawText(inside, Qt::AlignCenter, text);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class TImage;
+
+// The Qt side of a TImage: paints the exposed part of the picture 1:1 straight from the
+// bitmap's rows and turns Qt's mouse events into the image's events.
+class ImageWidget : public QWidget {
+public:
+  // image must outlive the widget.
+  ImageWidget(TImage& image, QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  void Press(QMouseEvent& event);
+
+  TImage& image_;
+  // A left press whose release over the widget is a click.
+  bool clickPending_ = false;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Button.h"
+#include "ColorDialog.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Gauge.h"
+#include "Image.h"
+#include "Label.h"
+#include "TrackBar.h"
+
+#include <cstdint>
+#include <memory>
+
+// The main window: the colour cube view, the controls column and the working image.
+class TForm1 : public TForm {
+public:
+  TForm1();
+
+  TImage* Image1;  // lighter shade strip
+  TImage* Image2;  // darker shade strip
+  TImage* Image3;  // the main view of the shown picture
+  TGauge* Gauge1;
+  TLabel* Label1;  // elapsed time of the last long operation
+  TImage* Image4;  // swatch
+  TButton* Button1;
+  TButton* Button2;
+  TButton* Button3;
+  TEdit* Edit1;  // start percentage
+  TEdit* Edit2;  // end percentage
+  TTrackBar* TrackBar1;
+  TTrackBar* TrackBar2;
+  TEdit* Edit3;  // red channel
+  TEdit* Edit4;  // green channel
+  TEdit* Edit5;  // blue channel
+  TButton* Button4;
+  TButton* Button5;
+  TButton* Button6;
+  TButton* Button13;
+  TButton* Button7;
+  TButton* Button8;
+  TButton* Button12;
+  TButton* Button10;
+  TButton* Button11;
+  TButton* Button9;
+  TColorDialog* ColorDialog1;
+
+  void FormCreate(TObject* Sender);
+  void FormResize(TObject* Sender);
+  void FormPaint(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button12Click(TObject* Sender);
+  void Button13Click(TObject* Sender);
+  void Button9Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  void TrackBar1Change(TObject* Sender);
+  void TrackBar2Change(TObject* Sender);
+  void Image3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image3MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // Inverts the dashed crosshair lines at (FCrossX, FCrossY) across the whole shown picture;
+  // drawing the same lines twice restores the pixels under them.
+  void DrawCross();
+  // Shows the working image at percent/100 of 4096 pixels square.
+  void ZoomTo(std::uint8_t percent);
+  // Scrolls so that picture pixel (x, y) is at the client area's top-left, each scroll
+  // position clamped to its range; the caption shows "x + y".
+  void GoToPoint(std::int32_t x, std::int32_t y);
+  // Redraws the lighter and darker strips of FPickColor, one row per percentage from Edit1's
+  // value up to, not including, Edit2's; each view becomes as high as its rows.
+  void DrawShadeStrips();
+  // Stretches the lighter strip's picture into the swatch with point sampling.
+  void UpdateSwatch();
+
+  // The full-resolution image of the last generation or scan; nullptr before the first.
+  const TBitmap* WorkBitmap() const { return FWorkBitmap.get(); }
+  TColor PickColor() const { return FPickColor; }
+
+private:
+  // Lifts the crosshair out of the shown picture for the lifetime of the object and draws it
+  // again at its position afterwards, so that reads and replacements of the picture never
+  // see or keep it.
+  class CrossLift {
+  public:
+    explicit CrossLift(TForm1& form);
+    ~CrossLift();
+    CrossLift(const CrossLift&) = delete;
+    CrossLift& operator=(const CrossLift&) = delete;
+
+  private:
+    TForm1& form_;
+    bool wasShown_;
+  };
+
+  void BindEvents();
+  // Left press at (X, Y), picture pixels: picks the shown picture's own pixel there and shows
+  // it, with the position, in Form2.
+  void PickColour(int X, int Y);
+  // Makes colour the picked colour and writes its channels into the channel boxes of both
+  // windows.
+  void SetPickColor(TColor colour);
+  // A track bar's notification: its position into its box, then the strips and the swatch.
+  void FollowTrackBar(const TTrackBar& bar, TEdit& box);
+
+  std::int32_t FCrossX = 0;  // crosshair column, picture pixels
+  std::int32_t FCrossY = 0;  // crosshair row, picture pixels
+  bool FCrossShown = false;
+  std::unique_ptr<TBitmap> FWorkBitmap;
+  TColor FPickColor = clBlack;
+  bool FPanning = false;
+  std::int32_t FPanX = 0;  // pan anchor, picture pixels
+  std::int32_t FPanY = 0;
+  // The outer size FormResize last restored the picture for; -1 until the first sizing.
+  int FSizedWidth = -1;
+  int FSizedHeight = -1;
+};
+
+extern TForm1* Form1;

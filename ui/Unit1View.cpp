@@ -1,0 +1,158 @@
+#include "Unit1.h"
+
+#include "CubeGenerator.h"
+#include "Exceptions.h"
+#include "ViewGeometry.h"
+
+#include <string>
+
+// The image view: crosshair, panning, zoom, resize, save and scrolling to a point.
+
+TForm1::CrossLift::CrossLift(TForm1& form) : form_(form), wasShown_(form.FCrossShown) {
+  if (wasShown_) {
+    form_.DrawCross();
+  }
+  form_.FCrossShown = false;
+}
+
+TForm1::CrossLift::~CrossLift() {
+  if (wasShown_) {
+    form_.DrawCross();
+  }
+}
+
+void TForm1::DrawCross() {
+  TCanvas& canvas = Image3->Canvas();
+  canvas.Pen().Color = clRed;
+  canvas.Pen().Mode = pmNotXor;
+  canvas.Pen().Style = psDash;
+  // Lines stop one pixel short of their end, so ending at the picture's size covers its
+  // last column and row.
+  const TBitmap& picture = *Image3->Picture().Bitmap();
+  if (FCrossY >= 0) {
+    canvas.MoveTo(0, FCrossY);
+    canvas.LineTo(picture.Width(), FCrossY);
+  }
+  if (FCrossX >= 0) {
+    canvas.MoveTo(FCrossX, 0);
+    canvas.LineTo(FCrossX, picture.Height());
+  }
+  FCrossShown = true;
+}
+
+void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X,
+                             int Y) {
+  if (Button == TMouseButton::mbRight) {
+    // Anchored at the press, so a small move after it does not scroll.
+    FPanning = true;
+    FPanX = X;
+    FPanY = Y;
+  }
+  if (Button == TMouseButton::mbLeft) {
+    PickColour(X, Y);
+  }
+}
+
+void TForm1::Image3MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, int Y) {
+  if (FCrossShown) {
+    DrawCross();
+  }
+  FCrossX = X;
+  FCrossY = Y;
+  DrawCross();
+  if (!FPanning) {
+    return;
+  }
+  // Dragging by more than 20 picture pixels from the anchor scrolls 10 pixels that way.
+  const int dx = X - FPanX;
+  const int dy = Y - FPanY;
+  TControlScrollBar& horz = HorzScrollBar();
+  TControlScrollBar& vert = VertScrollBar();
+  if (dx > 20) {
+    FPanX = X;
+    horz.SetPosition(horz.Position() + 10);
+  }
+  if (dx < -20) {
+    FPanX = X;
+    horz.SetPosition(horz.Position() - 10);
+  }
+  if (dy > 20) {
+    FPanY = Y;
+    vert.SetPosition(vert.Position() + 10);
+  }
+  if (dy < -20) {
+    FPanY = Y;
+    vert.SetPosition(vert.Position() - 10);
+  }
+}
+
+void TForm1::Image3MouseUp(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,
+                           int /*X*/, int /*Y*/) {
+  if (Button == TMouseButton::mbRight) {
+    FPanning = false;
+  }
+}
+
+void TForm1::FormResize(TObject* /*Sender*/) {
+  // Only a change of the window's own size restores the full-size picture; a scroll bar that
+  // a zoom shows or hides must not undo that zoom.
+  if (Width() == FSizedWidth && Height() == FSizedHeight) {
+    return;
+  }
+  FSizedWidth = Width();
+  FSizedHeight = Height();
+  // The old picture, crosshair and all, is discarded.
+  FCrossShown = false;
+  if (FWorkBitmap) {
+    Image3->Picture().Assign(*FWorkBitmap);
+  } else {
+    Image3->Picture().SetBitmap(std::make_unique<TBitmap>());
+  }
+  Repaint();
+}
+
+void TForm1::ZoomTo(std::uint8_t percent) {
+  const CrossLift lift(*this);
+  Image3->Picture().Clear();
+  const int side = percent * kCubeSide / 100;
+  // Zoomed pictures stay 24-bit, like every picture the view shows, so every save is 24-bit.
+  auto rendering = std::make_unique<TBitmap>(side, side, TPixelFormat::pf24bit);
+  rendering->Fill(clWhite);
+  Image3->Picture().SetBitmap(std::move(rendering));
+  if (FWorkBitmap) {
+    Image3->Canvas().StretchDraw(TRect{0, 0, side, side}, *FWorkBitmap);
+  }
+}
+
+void TForm1::Button13Click(TObject* /*Sender*/) {
+  ZoomTo(100);
+}
+void TForm1::Button6Click(TObject* /*Sender*/) {
+  ZoomTo(75);
+}
+void TForm1::Button7Click(TObject* /*Sender*/) {
+  ZoomTo(50);
+}
+void TForm1::Button8Click(TObject* /*Sender*/) {
+  ZoomTo(25);
+}
+void TForm1::Button12Click(TObject* /*Sender*/) {
+  ZoomTo(10);
+}
+
+void TForm1::Button5Click(TObject* /*Sender*/) {
+  if (!Image3->Picture().HasPixels()) {
+    throw Exception("There is no picture to save yet: click \"Set BitMap\" first");
+  }
+  const CrossLift lift(*this);
+  Image3->Picture().Bitmap()->SaveToFile("pal.bmp");
+}
+
+void TForm1::GoToPoint(std::int32_t x, std::int32_t y) {
+  SetCaption(std::to_string(x) + " + " + std::to_string(y));
+  // Each axis goes to its edge first and then to the target, so every jump scrolls.
+  HorzScrollBar().SetPosition(0);
+  HorzScrollBar().SetPosition(PictureToContentX(x));
+  VertScrollBar().SetPosition(0);
+  VertScrollBar().SetPosition(PictureToContentY(y));
+}

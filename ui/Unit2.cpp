@@ -1,0 +1,120 @@
+#include "Unit2.h"
+
+#include "Place.h"
+#include "StrToInt.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr std::uint8_t kOpaque = 255;
+constexpr std::uint8_t kFaded = 120;
+
+TLabel* PlaceLabel(TForm& form, int left, int top, int width, int height,
+                   const std::string& caption) {
+  TLabel* label = Place<TLabel>(form, left, top, width, height);
+  label->SetCaption(caption);
+  return label;
+}
+
+// A channel letter beside its box.
+TLabel* PlaceChannelLabel(TForm& form, int left, int top, int width, const std::string& caption) {
+  TLabel* label = PlaceLabel(form, left, top, width, 16, caption);
+  label->SetFont(TFont{"MS Sans Serif", -13, true});
+  return label;
+}
+
+TEdit* PlaceEdit(TForm& form, int left, int top, int width, const std::string& text) {
+  TEdit* edit = Place<TEdit>(form, left, top, width, 21);
+  edit->SetText(text);
+  return edit;
+}
+
+TButton* PlaceButton(TForm& form, int left, int top, const std::string& caption) {
+  TButton* button = Place<TButton>(form, left, top, 75, 25);
+  button->SetCaption(caption);
+  return button;
+}
+
+}  // namespace
+
+TForm2::TForm2() {
+  SetCaption("Form2");
+  SetBounds(1054, 338, 420, 167);
+  SetColor(clBtnFace);
+  SetFont(TFont{"MS Sans Serif", -11, false});
+  SetAlphaBlend(true);
+  SetAlphaBlendValue(kOpaque);
+
+  Label1 = PlaceLabel(*this, 24, 8, 32, 13, "Label1");
+  Label2 = PlaceLabel(*this, 64, 8, 32, 13, "Label2");
+  Label3 = PlaceChannelLabel(*this, 66, 28, 12, "R");
+  Label4 = PlaceChannelLabel(*this, 67, 58, 12, "G");
+  Label5 = PlaceChannelLabel(*this, 66, 90, 11, "B");
+  Edit1 = PlaceEdit(*this, 16, 24, 41, "0");
+  Edit2 = PlaceEdit(*this, 16, 56, 41, "0");
+  Edit3 = PlaceEdit(*this, 16, 88, 41, "0");
+  Edit4 = PlaceEdit(*this, 88, 24, 41, "Edit1");
+  Edit5 = PlaceEdit(*this, 88, 56, 41, "Edit2");
+  Edit6 = PlaceEdit(*this, 88, 88, 41, "Edit3");
+  Edit7 = PlaceEdit(*this, 160, 56, 121, "1000");
+  Button1 = PlaceButton(*this, 160, 88, "Button1");
+  Button2 = PlaceButton(*this, 240, 88, "start");
+  // Horizontal, 0..100, progress 0: the gauge as it is created.
+  Gauge1 = Place<TGauge>(*this, 136, 16, 265, 25);
+  Timer1 = Create<TTimer>();
+  // Nothing enables it, so the window never fades.
+  Timer1->SetEnabled(false);
+  Timer1->SetInterval(5000);
+
+  int order = 0;
+  for (TControl* control : std::initializer_list<TControl*>{Edit1, Edit2, Edit3, Edit4, Edit5,
+                                                             Edit6, Button1, Edit7, Button2}) {
+    control->SetTabOrder(order++);
+  }
+
+  BindEvents();
+}
+
+void TForm2::BindEvents() {
+  OnShow = [this](TObject* sender) { FormShow(sender); };
+  OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) {
+    FormMouseMove(sender, shift, x, y);
+  };
+  Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+  Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
+  Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
+}
+
+void TForm2::FormShow(TObject* /*Sender*/) { SetAlphaBlendValue(kOpaque); }
+
+void TForm2::FormMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+  SetAlphaBlendValue(kOpaque);
+}
+
+void TForm2::Timer1Timer(TObject* /*Sender*/) { SetAlphaBlendValue(kFaded); }
+
+// Edit3..Edit6 show bytes 0..3 of the 32-bit number, low byte first, each 0..255.
+void TForm2::Button1Click(TObject* /*Sender*/) {
+  const auto bits = static_cast<std::uint32_t>(StrToInt(Edit7->Text()));
+  int shift = 0;
+  for (TEdit* edit : {Edit3, Edit4, Edit5, Edit6}) {
+    edit->SetText(std::to_string((bits >> shift) & 0xFFu));
+    shift += 8;
+  }
+}
+
+// Runs the bar from 1 to n + 1 without yielding; the bar clamps the last request to n. A
+// negative n is refused by the bar as a maximum, so the run never starts.
+void TForm2::Button2Click(TObject* /*Sender*/) {
+  const std::int32_t n = StrToInt(Edit7->Text());
+  Gauge1->SetMaxValue(n);
+  // Requests are 32-bit: for n = 2147483647 the last one, n + 1, wraps to -2147483648.
+  for (std::int64_t request = 1; request <= std::int64_t{n} + 1; ++request) {
+    Gauge1->SetProgress(static_cast<std::int32_t>(request));
+  }
+}

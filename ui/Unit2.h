@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Button.h"
+#include "Edit.h"
+#include "Events.h"
+#include "Form.h"
+#include "Gauge.h"
+#include "Label.h"
+#include "Timer.h"
+
+// The colour-info window: the picked colour's channels and the press position, with two
+// small test tools, a byte splitter and a progress-bar run.
+class TForm2 : public TForm {
+public:
+  TForm2();
+
+  TLabel* Label1;  // "X = " and the press column
+  TLabel* Label2;  // "Y = " and the press row
+  TLabel* Label3;
+  TLabel* Label4;
+  TLabel* Label5;
+  TEdit* Edit1;  // red of the pick
+  TEdit* Edit2;  // green of the pick
+  TEdit* Edit3;  // blue of the pick; byte 0 of the splitter
+  TEdit* Edit4;  // byte 1 of the splitter
+  TEdit* Edit5;  // byte 2 of the splitter
+  TEdit* Edit6;  // byte 3 of the splitter
+  TEdit* Edit7;  // the number both test tools read
+  TButton* Button1;
+  TButton* Button2;
+  TGauge* Gauge1;
+  TTimer* Timer1;
+
+  void FormShow(TObject* Sender);
+  void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
+
+private:
+  void BindEvents();
+};
+
+extern TForm2* Form2;

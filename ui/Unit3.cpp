@@ -1,0 +1,126 @@
+#include "Unit3.h"
+
+#include "Unit1.h"
+#include "ViewGeometry.h"
+
+#include <string>
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+// The thumbnail's side in thumbnail pixels: the working image is stretched to it whatever its
+// size (4096 becomes 409, as the 10 % zoom has it).
+constexpr int kThumbSide = 409;
+
+TCheckBox* PlaceCheckBox(TForm& form, int left, int top, int width, int height,
+                         const std::string& caption) {
+  TCheckBox* box = form.Create<TCheckBox>();
+  box->SetBounds(left, top, width, height);
+  box->SetCaption(caption);
+  return box;
+}
+
+}  // namespace
+
+TForm3::TForm3() {
+  SetCaption("Form3");
+  SetBounds(81, 107, 0, 0);
+  SetClientSize(412, 441);
+  SetBorderStyle(bsSingle);
+  SetColor(clBtnFace);
+  SetFont(TFont{"MS Sans Serif", -11, false});
+  SetAlphaBlend(true);
+  SetAlphaBlendValue(255);
+
+  Image1 = Create<TImage>();
+  Image1->SetBounds(0, 0, kThumbSide, kThumbSide);
+  CheckBox1 = PlaceCheckBox(*this, 1, 414, 57, 25, "In Win");
+  CheckBox2 = PlaceCheckBox(*this, 61, 418, 65, 17, "Out Win");
+  CheckBox3 = PlaceCheckBox(*this, 128, 416, 65, 17, "Поверх");
+  CheckBox1->SetTabOrder(0);
+  CheckBox2->SetTabOrder(1);
+  CheckBox3->SetTabOrder(2);
+  // Runs from creation on, whether the window is shown or not.
+  Timer1 = Create<TTimer>();
+  Timer1->SetInterval(5000);
+  Timer1->SetEnabled(true);
+
+  BindEvents();
+}
+
+void TForm3::BindEvents() {
+  OnShow = [this](TObject* sender) { FormShow(sender); };
+  Image1->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                               int y) { Image1MouseDown(sender, button, shift, x, y); };
+  Image1->OnClick = [this](TObject* sender) { Image1Click(sender); };
+  Image1->OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) {
+    Image1MouseMove(sender, shift, x, y);
+  };
+  Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
+  CheckBox3->OnClick = [this](TObject* sender) { CheckBox3Click(sender); };
+}
+
+void TForm3::DrawThumbnail() {
+  Image1->Picture().Clear();
+  // The canvas of a picture with no raster is a white raster of the view's size.
+  TCanvas& canvas = Image1->Canvas();
+  if (FThumbBitmap) {
+    canvas.StretchDraw(TRect{0, 0, kThumbSide, kThumbSide}, *FThumbBitmap);
+  }
+}
+
+// Runs whenever the window goes from hidden to shown and whenever its style changes.
+void TForm3::FormShow(TObject* /*Sender*/) {
+  SetAlphaBlendValue(255);
+  // Before the first generation there is nothing to copy: the snapshot stays empty and the
+  // thumbnail white.
+  auto snapshot = std::make_unique<TBitmap>();
+  if (const TBitmap* work = Form1->WorkBitmap()) {
+    snapshot->Assign(*work);
+  }
+  FThumbBitmap = std::move(snapshot);
+  // No frame: the main window's next paint draws it.
+  DrawThumbnail();
+  FThumbReady = true;
+}
+
+void TForm3::DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h) {
+  DrawThumbnail();
+  TCanvas& canvas = Image1->Canvas();
+  canvas.Pen().Color = clRed;
+  canvas.Pen().Width = 2;
+  canvas.Pen().Mode = pmCopy;
+  canvas.Pen().Style = psSolid;
+  const std::int32_t hw = w / 2;
+  const std::int32_t hh = h / 2;
+  canvas.Polyline({TPoint{cx - hw, cy - hh}, TPoint{cx + hw, cy - hh}, TPoint{cx + hw, cy + hh},
+                   TPoint{cx - hw, cy + hh}, TPoint{cx - hw, cy - hh}});
+  Image1->Repaint();
+}
+
+void TForm3::Image1MouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/,
+                             int X, int Y) {
+  FPressX = X;
+  FPressY = Y;
+  Form1->GoToPoint(ThumbToPicture(X), ThumbToPicture(Y));
+}
+
+// Only a left press released over the thumbnail gets here, after its Image1MouseDown.
+void TForm3::Image1Click(TObject* /*Sender*/) {
+  // The main window's outer size, screen pixels shown 1:1 as picture pixels.
+  DrawViewFrame(FPressX, FPressY, PictureToThumb(Form1->Width()), PictureToThumb(Form1->Height()));
+}
+
+void TForm3::Image1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+  SetAlphaBlendValue(255);
+}
+
+void TForm3::Timer1Timer(TObject* /*Sender*/) {
+  SetAlphaBlendValue(120);
+}
+
+void TForm3::CheckBox3Click(TObject* /*Sender*/) {
+  // The toolkit rebuilds the window for the new style and runs FormShow again.
+  SetFormStyle(CheckBox3->Checked() ? fsStayOnTop : fsNormal);
+}

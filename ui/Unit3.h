@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "CheckBox.h"
+#include "Form.h"
+#include "Image.h"
+#include "Timer.h"
+
+#include <cstdint>
+#include <memory>
+
+// The navigator: a thumbnail of the working image with a frame around the part the main
+// window shows. Positions in this window are thumbnail pixels: picture pixels divided by 10.
+class TForm3 : public TForm {
+public:
+  TForm3();
+
+  TImage* Image1;  // the thumbnail, 409 x 409
+  TCheckBox* CheckBox1;
+  TCheckBox* CheckBox2;
+  TCheckBox* CheckBox3;  // keeps the window above others while checked
+  TTimer* Timer1;        // fades the window every 5 seconds
+
+  void FormShow(TObject* Sender);
+  // X, Y: thumbnail pixels.
+  void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1Click(TObject* Sender);
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Timer1Timer(TObject* Sender);
+  void CheckBox3Click(TObject* Sender);
+
+  // Redraws the snapshot with a red frame of w x h centred on (cx, cy), all in thumbnail
+  // pixels. Before the first show the snapshot is blank and the thumbnail white.
+  void DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h);
+
+  // True from the first show on: from then every paint of the main window redraws the frame.
+  bool ThumbReady() const { return FThumbReady; }
+
+private:
+  void BindEvents();
+  // Replaces the thumbnail's picture with a fresh white raster carrying the snapshot.
+  void DrawThumbnail();
+
+  std::int32_t FPressX = 0;  // thumbnail pixels
+  std::int32_t FPressY = 0;
+  // A copy of the main window's working image as of the last show; empty if there was none.
+  std::unique_ptr<TBitmap> FThumbBitmap;
+  bool FThumbReady = false;
+};
+
+extern TForm3* Form3;
