@@ -193,7 +193,7 @@ void XSession::TypeInto(const std::string& windowId, int x, int y, const std::st
 
 Screenshot XSession::Shoot() {
   const std::filesystem::path file = workDir_ / "shot.ppm";
-  Run("import -window root " + file.string());
+  Run("import -window root -depth 8 " + file.string());
   std::ifstream in(file, std::ios::binary);
   std::string magic;
   int maxValue = 0;
