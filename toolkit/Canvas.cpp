@@ -41,15 +41,51 @@ public:
     }
     const int column = static_cast<int>(x);
     const int row = static_cast<int>(y);
-    std::uint8_t* pixel = target_.ScanLine(row) + static_cast<std::size_t>(column) * bytesPerPixel_;
-    for (std::size_t c = 0; c < 3; ++c) {
-      pixel[c] =
-          mode_ == pmCopy ? channels_[c] : static_cast<std::uint8_t>(~(channels_[c] ^ pixel[c]));
+    Apply(target_.ScanLine(row) + static_cast<std::size_t>(column) * bytesPerPixel_);
+    Touch(column, row, column + 1, row + 1);
+  }
+
+  // A width-1 horizontal (stepX != 0) or vertical (stepY != 0) run of `count` points from
+  // (x, y), point i carrying dash index i. Walks the bytes directly: a full-height line of a
+  // large picture would otherwise pay a row lookup per pixel.
+  void PaintStraight(std::int64_t x, std::int64_t y, int stepX, int stepY, std::int64_t count,
+                     TPenStyle style) {
+    // The indices whose points lie inside the bitmap.
+    std::int64_t first = 0;
+    std::int64_t last = count;  // exclusive
+    const auto clip = [&](std::int64_t start, int step, std::int64_t extent) {
+      if (step > 0) {
+        first = std::max(first, -start);
+        last = std::min(last, extent - start);
+      } else if (step < 0) {
+        first = std::max(first, start - extent + 1);
+        last = std::min(last, start + 1);
+      } else if (start < 0 || start >= extent) {
+        last = first;
+      }
+    };
+    clip(x, stepX, target_.Width());
+    clip(y, stepY, target_.Height());
+    if (first >= last) {
+      return;
     }
-    touched_.Left = std::min(touched_.Left, column);
-    touched_.Top = std::min(touched_.Top, row);
-    touched_.Right = std::max(touched_.Right, column + 1);
-    touched_.Bottom = std::max(touched_.Bottom, row + 1);
+    const std::int64_t startX = x + first * stepX;
+    const std::int64_t startY = y + first * stepY;
+    const std::int64_t endX = x + (last - 1) * stepX;
+    const std::int64_t endY = y + (last - 1) * stepY;
+    const std::ptrdiff_t stride = target_.BytesPerLine();
+    const std::ptrdiff_t step =
+        stepY * stride + stepX * static_cast<std::ptrdiff_t>(bytesPerPixel_);
+    std::uint8_t* pixel = target_.ScanLine(static_cast<int>(startY)) +
+                          static_cast<std::size_t>(startX) * bytesPerPixel_;
+    for (std::int64_t index = first; index < last; ++index, pixel += step) {
+      if (PenCovers(style, index)) {
+        Apply(pixel);
+      }
+    }
+    Touch(static_cast<int>(std::min(startX, endX)), static_cast<int>(std::min(startY, endY)),
+          static_cast<int>(std::max(startX, endX)) + 1,
+          static_cast<int>(std::max(startY, endY)) + 1);
   }
 
   void Finish() {
@@ -59,6 +95,20 @@ public:
   }
 
 private:
+  void Apply(std::uint8_t* pixel) const {
+    for (std::size_t c = 0; c < 3; ++c) {
+      pixel[c] =
+          mode_ == pmCopy ? channels_[c] : static_cast<std::uint8_t>(~(channels_[c] ^ pixel[c]));
+    }
+  }
+
+  void Touch(int left, int top, int right, int bottom) {
+    touched_.Left = std::min(touched_.Left, left);
+    touched_.Top = std::min(touched_.Top, top);
+    touched_.Right = std::max(touched_.Right, right);
+    touched_.Bottom = std::max(touched_.Bottom, bottom);
+  }
+
   TBitmap& target_;
   std::uint8_t channels_[3];  // blue, green, red
   TPenMode mode_;
@@ -177,7 +227,13 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint to{x, y};
   penPos_ = to;
   PenPainter painter(target_, ResolveColour(pen_.Color), pen_.Mode);
-  if (pen_.Width <= 1) {
+  if (pen_.Width <= 1 && (from.X == to.X || from.Y == to.Y)) {
+    const std::int64_t dx = std::int64_t{to.X} - from.X;
+    const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+    painter.PaintStraight(from.X, from.Y, dx > 0 ? 1 : (dx < 0 ? -1 : 0),
+                          dy > 0 ? 1 : (dy < 0 ? -1 : 0), std::max(std::abs(dx), std::abs(dy)),
+                          pen_.Style);
+  } else if (pen_.Width <= 1) {
     ForEachLinePoint(from, to, [&](std::int64_t px, std::int64_t py, std::int64_t index) {
       if (PenCovers(pen_.Style, index)) {
         painter.Paint(px, py);
