@@ -4,28 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <random>
-#include <vector>
 
 namespace {
 
-// 4096 x 4096 pixels of 3 bytes: the size of the cube, and of the baselines.
-constexpr std::size_t kPictureBytes = std::size_t{3} * kCubeSide * kCubeSide;
-
 void IgnoreProgress(std::int32_t /*count*/) {}
-
-// Zero-initialised, so every page is already mapped when a measurement starts.
-std::vector<std::uint8_t>& BaselineSource() {
-  static std::vector<std::uint8_t> bytes(kPictureBytes, 0x5A);
-  return bytes;
-}
-std::vector<std::uint8_t>& BaselineTarget() {
-  static std::vector<std::uint8_t> bytes(kPictureBytes);
-  return bytes;
-}
 
 const BufferRaster& Cube() {
   static const BufferRaster cube = [] {
@@ -52,28 +36,6 @@ const BufferRaster& RandomPicture() {
   return picture;
 }
 
-void BM_Memset48MiB(benchmark::State& state) {
-  std::vector<std::uint8_t>& target = BaselineTarget();
-  int value = 0;
-  for (auto _ : state) {
-    std::memset(target.data(), ++value & 0xFF, target.size());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(kPictureBytes));
-}
-
-void BM_Memcpy48MiB(benchmark::State& state) {
-  const std::vector<std::uint8_t>& source = BaselineSource();
-  std::vector<std::uint8_t>& target = BaselineTarget();
-  for (auto _ : state) {
-    std::memcpy(target.data(), source.data(), source.size());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(kPictureBytes));
-}
-
 template <void (*Generate)(RasterRows&, const ProgressCallback&)>
 void BM_Generate(benchmark::State& state) {
   BufferRaster raster(kCubeSide, kCubeSide);
@@ -82,6 +44,8 @@ void BM_Generate(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
+
+// The memset / memcpy baselines come from Baselines.cpp, linked into this program.
 
 // Scanning is idempotent (it only ever whitens), so every iteration reads the same picture
 // and finds the same pixels.
@@ -118,8 +82,6 @@ void BM_ScanRandomReference_0_100(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Memset48MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Memcpy48MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Generate<GenerateCube>)
     ->Name("BM_GenerateCube")
     ->Unit(benchmark::kMillisecond)

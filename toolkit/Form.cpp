@@ -63,7 +63,6 @@ TForm::TForm() : impl_(std::make_unique<Impl>()) {
     // Dragging the thumb scrolls when it is released, not while it moves.
     bar->setTracking(false);
     bar->setSingleStep(horzScrollBar_.Increment());
-    bar->hide();
   }
   QObject::connect(impl.horzBar, &QScrollBar::valueChanged, window,
                    [this](int position) { horzScrollBar_.SetPosition(position); });

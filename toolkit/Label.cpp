@@ -24,4 +24,18 @@ std::string TLabel::Caption() const {
 
 void TLabel::SetCaption(const std::string& caption) {
   TextLabel(*this)->setText(QString::fromStdString(caption));
+  FitToText();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  FitToText();
+}
+
+void TLabel::FitToText() {
+  if (!autoSize_) {
+    return;
+  }
+  const QSize text = TextLabel(*this)->sizeHint();
+  SetBounds(Left(), Top(), text.width(), text.height());
 }

@@ -70,8 +70,18 @@ void TForm1::FollowTrackBar(const TTrackBar& bar, TEdit& box) {
   UpdateSwatch();
 }
 
-void TForm1::TrackBar1Change(TObject* /*Sender*/) { FollowTrackBar(*TrackBar1, *Edit1); }
-void TForm1::TrackBar2Change(TObject* /*Sender*/) { FollowTrackBar(*TrackBar2, *Edit2); }
-void TForm1::Button3Click(TObject* /*Sender*/) { DrawShadeStrips(); }
-void TForm1::Button10Click(TObject* /*Sender*/) { UpdateSwatch(); }
-void TForm1::Button11Click(TObject* /*Sender*/) { Image4->Picture().Clear(); }
+void TForm1::TrackBar1Change(TObject* /*Sender*/) {
+  FollowTrackBar(*TrackBar1, *Edit1);
+}
+void TForm1::TrackBar2Change(TObject* /*Sender*/) {
+  FollowTrackBar(*TrackBar2, *Edit2);
+}
+void TForm1::Button3Click(TObject* /*Sender*/) {
+  DrawShadeStrips();
+}
+void TForm1::Button10Click(TObject* /*Sender*/) {
+  UpdateSwatch();
+}
+void TForm1::Button11Click(TObject* /*Sender*/) {
+  Image4->Picture().Clear();
+}

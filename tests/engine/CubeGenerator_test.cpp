@@ -42,7 +42,7 @@ TEST_P(EveryGenerator, PutsEveryColourWhereTheTileLayoutSays) {
     for (int green = 0; green < 256; ++green) {
       for (int blue = 0; blue < 256; ++blue) {
         const independent::CubePosition at = independent::CubePositionOf({red, green, blue});
-        const std::uint8_t* pixel = raster.ScanLine(at.y) + 3 * at.x;
+        const std::uint8_t* pixel = PixelOf(raster, at.x, at.y);
         if (pixel[0] != blue || pixel[1] != green || pixel[2] != red) {
           FAIL() << "colour (" << red << ", " << green << ", " << blue << ") is not at (" << at.x
                  << ", " << at.y << ")";
@@ -57,10 +57,9 @@ TEST_P(EveryGenerator, WritesNoColourTwice) {
   GetParam().generate(raster, IgnoreProgress);
   std::vector<bool> seen(kColours);
   for (int y = 0; y < raster.Height(); ++y) {
-    const std::uint8_t* row = raster.ScanLine(y);
     for (int x = 0; x < raster.Width(); ++x) {
-      const auto colour =
-          static_cast<std::size_t>(row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16);
+      const std::uint8_t* pixel = PixelOf(raster, x, y);
+      const auto colour = static_cast<std::size_t>(pixel[0] | pixel[1] << 8 | pixel[2] << 16);
       ASSERT_FALSE(seen[colour]) << "second time at (" << x << ", " << y << ")";
       seen[colour] = true;
     }

@@ -71,9 +71,8 @@ BufferRaster ExpectedScan(const BufferRaster& picture, const std::set<std::uint3
   }
   BufferRaster expected = picture;
   for (int y = 0; y < expected.Height(); ++y) {
-    std::uint8_t* row = expected.ScanLine(y);
     for (int x = 0; x < expected.Width(); ++x) {
-      std::uint8_t* pixel = row + 3 * x;
+      std::uint8_t* pixel = PixelOf(expected, x, y);
       if (isShade[independent::Packed({pixel[2], pixel[1], pixel[0]})]) {
         std::fill(pixel, pixel + 3, std::uint8_t{255});
       }
@@ -86,10 +85,9 @@ std::vector<std::pair<int, int>> ChangedPixels(const BufferRaster& before,
                                                const BufferRaster& after) {
   std::vector<std::pair<int, int>> changed;
   for (int y = 0; y < before.Height(); ++y) {
-    const std::uint8_t* old = before.ScanLine(y);
-    const std::uint8_t* now = after.ScanLine(y);
     for (int x = 0; x < before.Width(); ++x) {
-      if (!std::equal(old + 3 * x, old + 3 * x + 3, now + 3 * x)) {
+      const std::uint8_t* old = PixelOf(before, x, y);
+      if (!std::equal(old, old + 3, PixelOf(after, x, y))) {
         changed.emplace_back(x, y);
       }
     }
@@ -118,6 +116,7 @@ private:
 // One count per row: every pixel of the rows so far.
 std::vector<std::int32_t> CountsPerRow(int width, int height) {
   std::vector<std::int32_t> counts;
+  counts.reserve(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     counts.push_back(width * (y + 1));
   }
@@ -198,7 +197,7 @@ TEST(ScanShadeBand, KeepsTheRowsReportedBeforeTheProgressCallbackThrew) {
   };
   EXPECT_THROW(ScanShadeBand(scanned, band, stopAfterRow199), std::runtime_error);
   const BufferRaster expected = ExpectedScan(Cube(), independent::Shades({200, 100, 50}, 0, 255));
-  const auto rowBytes = static_cast<std::ptrdiff_t>(3 * kCubeSide);
+  const std::ptrdiff_t rowBytes = 3 * std::ptrdiff_t{kCubeSide};
   int rowsWithShades = 0;
   for (int y = 0; y < 200; ++y) {
     ASSERT_TRUE(
@@ -237,13 +236,13 @@ BufferRaster RandomPictureWithShades(int width, int height, const std::set<std::
   }
   std::mt19937 random(seed);
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = picture.ScanLine(y);
     for (int x = 0; x < width; ++x) {
       if ((y * width + x) % 3 == 0) {
         const std::uint32_t shade = planted[random() % planted.size()];
-        row[3 * x] = static_cast<std::uint8_t>(shade >> 16);
-        row[3 * x + 1] = static_cast<std::uint8_t>(shade >> 8);
-        row[3 * x + 2] = static_cast<std::uint8_t>(shade);
+        std::uint8_t* pixel = PixelOf(picture, x, y);
+        pixel[0] = static_cast<std::uint8_t>(shade >> 16);
+        pixel[1] = static_cast<std::uint8_t>(shade >> 8);
+        pixel[2] = static_cast<std::uint8_t>(shade);
       }
     }
   }

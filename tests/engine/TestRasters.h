@@ -2,10 +2,20 @@
 
 #include "BufferRaster.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
+
+// The blue, green and red bytes of pixel (x, y).
+inline std::uint8_t* PixelOf(BufferRaster& raster, int x, int y) {
+  return raster.ScanLine(y) + 3 * static_cast<std::ptrdiff_t>(x);
+}
+inline const std::uint8_t* PixelOf(const BufferRaster& raster, int x, int y) {
+  return raster.ScanLine(y) + 3 * static_cast<std::ptrdiff_t>(x);
+}
 
 // "" when both rasters have the same size and pixels, else where and how they first differ.
 inline std::string FirstDifference(const BufferRaster& actual, const BufferRaster& expected) {
@@ -16,16 +26,14 @@ inline std::string FirstDifference(const BufferRaster& actual, const BufferRaste
     return text.str();
   }
   for (int y = 0; y < actual.Height(); ++y) {
-    const std::uint8_t* a = actual.ScanLine(y);
-    const std::uint8_t* e = expected.ScanLine(y);
     for (int x = 0; x < actual.Width(); ++x) {
-      for (int i = 0; i < 3; ++i) {
-        if (a[3 * x + i] != e[3 * x + i]) {
-          text << "pixel (" << x << ", " << y << ") has blue, green, red " << int{a[3 * x]} << ", "
-               << int{a[3 * x + 1]} << ", " << int{a[3 * x + 2]} << " instead of " << int{e[3 * x]}
-               << ", " << int{e[3 * x + 1]} << ", " << int{e[3 * x + 2]};
-          return text.str();
-        }
+      const std::uint8_t* a = PixelOf(actual, x, y);
+      const std::uint8_t* e = PixelOf(expected, x, y);
+      if (!std::equal(a, a + 3, e)) {
+        text << "pixel (" << x << ", " << y << ") has blue, green, red " << int{a[0]} << ", "
+             << int{a[1]} << ", " << int{a[2]} << " instead of " << int{e[0]} << ", " << int{e[1]}
+             << ", " << int{e[2]};
+        return text.str();
       }
     }
   }

@@ -26,8 +26,12 @@ void PrintTo(const Rgb& rgb, std::ostream* out) {
   *out << "(" << rgb.red << ", " << rgb.green << ", " << rgb.blue << ")";
 }
 
-Rgb RgbOf(TColor colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
-TColor ColourOf(Rgb rgb) { return TColor::FromChannels(rgb.red, rgb.green, rgb.blue); }
+Rgb RgbOf(TColor colour) {
+  return {colour.Red(), colour.Green(), colour.Blue()};
+}
+TColor ColourOf(Rgb rgb) {
+  return TColor::FromChannels(rgb.red, rgb.green, rgb.blue);
+}
 
 constexpr Rgb kWhite{255, 255, 255};
 
@@ -159,9 +163,7 @@ protected:
     ASSERT_EQ(RgbOf(Form1->PickColor()), colour);
   }
 
-  void ExpectNoErrors() const {
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-  }
+  void ExpectNoErrors() const { EXPECT_TRUE(errors_.empty()) << errors_.front(); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -179,7 +181,7 @@ struct StripCase {
   const char* start;
   const char* end;
   std::vector<std::pair<int, int>> percentages;  // inclusive runs, one row per percentage
-  std::vector<WorkedRow> worked;                  // rows worked out by hand
+  std::vector<WorkedRow> worked;                 // rows worked out by hand
 };
 
 using StripsTest = ShadesTest;
@@ -187,13 +189,29 @@ using StripsTest = ShadesTest;
 TEST_F(StripsTest, SetPaletteDrawsOneRowPerPercentageOfThePickedColour) {
   // In this order on one window: the empty ranges clear strips the earlier cases drew.
   const std::vector<StripCase> cases = {
-      {"black 0 to 100", {0, 0, 0}, "0", "100", {{0, 99}},
+      {"black 0 to 100",
+       {0, 0, 0},
+       "0",
+       "100",
+       {{0, 99}},
        {{0, {0, 0, 0}, {0, 0, 0}}, {99, {252, 252, 252}, {0, 0, 0}}}},
-      {"red 0 to 100", {255, 0, 0}, "0", "100", {{0, 99}},
+      {"red 0 to 100",
+       {255, 0, 0},
+       "0",
+       "100",
+       {{0, 99}},
        {{0, {255, 0, 0}, {255, 0, 0}}, {10, {255, 26, 26}, {229, 0, 0}}}},
-      {"typed 250 to 260 wraps", {200, 100, 50}, "250", "260", {{250, 255}, {0, 3}},
+      {"typed 250 to 260 wraps",
+       {200, 100, 50},
+       "250",
+       "260",
+       {{250, 255}, {0, 3}},
        {{0, {82, 232, 51}, {212, 106, 181}}, {6, {200, 100, 50}, {200, 100, 50}}}},
-      {"negative start wraps", {200, 100, 50}, "-3", "3", {{253, 255}, {0, 2}},
+      {"negative start wraps",
+       {200, 100, 50},
+       "-3",
+       "3",
+       {{253, 255}, {0, 2}},
        {{3, {200, 100, 50}, {200, 100, 50}}}},
       {"start equal to end", {30, 60, 90}, "40", "40", {}, {}},
       {"negative count", {30, 60, 90}, "60", "40", {}, {}},
@@ -319,7 +337,9 @@ TEST_F(SwatchTest, SetBeforeAnyStripGivesAWhiteSwatchAndLeavesTheStripAlone) {
 // ---------------------------------------------------------------------------------------------
 // The track bars
 
-void KeyOn(TTrackBar* bar, Qt::Key key) { QTest::keyClick(bar->Widget(), key); }
+void KeyOn(TTrackBar* bar, Qt::Key key) {
+  QTest::keyClick(bar->Widget(), key);
+}
 
 // A track bar's thumb, in the bar's own pixels.
 QRect Thumb(TTrackBar* bar) {
@@ -339,8 +359,8 @@ QRect Thumb(TTrackBar* bar) {
   option.sliderValue = slider->value();
   option.singleStep = slider->singleStep();
   option.pageStep = slider->pageStep();
-  return slider->style()
-      ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                         slider);
 }
 
 // A left click in the channel at x, which must be clear of the thumb.
@@ -357,7 +377,9 @@ struct TrackBarStep {
   int position;  // expected afterwards
 };
 
-void PrintTo(const TrackBarStep& step, std::ostream* out) { *out << step.name; }
+void PrintTo(const TrackBarStep& step, std::ostream* out) {
+  *out << step.name;
+}
 
 using TrackBarTest = ShadesTest;
 
@@ -458,12 +480,14 @@ struct BadBoxCase {
   const char* start;  // Edit1's text before the action
   const char* end;    // Edit2's text
   std::function<void()> act;
-  std::string message;    // as the error boundary shows it
-  const char* startAfter; // the boxes afterwards
+  std::string message;     // as the error boundary shows it
+  const char* startAfter;  // the boxes afterwards
   const char* endAfter;
 };
 
-void PrintTo(const BadBoxCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadBoxCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 TEST_F(TrackBarTest, ABadBoxStopsTheRedrawWithTheConversionErrorAndSkipsTheSwatch) {
   const auto startRight = [] { KeyOn(Form1->TrackBar1, Qt::Key_Right); };
@@ -474,11 +498,10 @@ TEST_F(TrackBarTest, ABadBoxStopsTheRedrawWithTheConversionErrorAndSkipsTheSwatc
        "1", "abc"},
       {"start abc, end bar moved", "abc", "100", endLeft, "'abc' is not a valid integer value.",
        "abc", "99"},
-      {"both bad: the end is read first", "y", "x", setPalette,
-       "'x' is not a valid integer value.", "y", "x"},
+      {"both bad: the end is read first", "y", "x", setPalette, "'x' is not a valid integer value.",
+       "y", "x"},
       {"empty start", "", "100", setPalette, "'' is not a valid integer value.", "", "100"},
-      {"trailing blank", "0", "50 ", setPalette, "'50 ' is not a valid integer value.", "0",
-       "50 "},
+      {"trailing blank", "0", "50 ", setPalette, "'50 ' is not a valid integer value.", "0", "50 "},
       {"too many steps", "0", "100000", setPalette, "Too many shade steps: 100000 (at most 65536)",
        "0", "100000"},
       {"steps beyond 32 bits", "-2147483648", "2147483647", setPalette,

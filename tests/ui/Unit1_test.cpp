@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,21 @@ void ExpectCube(const TBitmap& picture) {
       }
     }
   }
+}
+
+// "hh:nn:ss:zzz"
+bool IsElapsedTime(const std::string& text) {
+  const std::string pattern = "dd:dd:dd:ddd";
+  if (text.size() != pattern.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (pattern[i] == 'd' ? !digit : text[i] != ':') {
+      return false;
+    }
+  }
+  return true;
 }
 
 class StartUpTest : public WindowsTest {};
@@ -132,8 +146,7 @@ TEST_F(GenerationTest, SetBitMapShowsTheCubeWithFullProgressAndTime) {
   ExpectCube(*Form1->Image3->Picture().Bitmap());
   EXPECT_EQ(Form1->Gauge1->Progress(), 16777216);
   EXPECT_EQ(Form1->Gauge1->PercentDone(), 100);
-  EXPECT_TRUE(std::regex_match(Form1->Label1->Caption(), std::regex(R"(\d\d:\d\d:\d\d:\d\d\d)")))
-      << Form1->Label1->Caption();
+  EXPECT_TRUE(IsElapsedTime(Form1->Label1->Caption())) << Form1->Label1->Caption();
   // The shown picture is a copy: drawing into it leaves the working image alone.
   Form1->Image3->Canvas().SetPixel(0, 0, clWhite);
   EXPECT_EQ(Form1->WorkBitmap()->Pixel(0, 0), clBlack);

@@ -59,7 +59,13 @@ TEST_F(ColourInfoTest, ControlsStandWhereTheLayoutPutsThem) {
       {Form2->Gauge1, {136, 16, 401, 41}, Form2->Gauge1->Text(), "0%"},
   };
   for (const Placed& placed : layout) {
-    EXPECT_EQ(placed.control->BoundsRect(), placed.bounds) << placed.expectedText;
+    // Labels size themselves to their text, whose width depends on the installed fonts.
+    if (dynamic_cast<const TLabel*>(placed.control) != nullptr) {
+      EXPECT_EQ(placed.control->Left(), placed.bounds.Left) << placed.expectedText;
+      EXPECT_EQ(placed.control->Top(), placed.bounds.Top) << placed.expectedText;
+    } else {
+      EXPECT_EQ(placed.control->BoundsRect(), placed.bounds) << placed.expectedText;
+    }
     EXPECT_EQ(placed.text, placed.expectedText);
   }
 

@@ -89,7 +89,7 @@ protected:
     Form1->Repaint();
   }
 
-  static void ExpectDesignSize() {
+  static void AssertDesignSize() {
     ASSERT_EQ(Form1->Width(), 728);
     ASSERT_EQ(Form1->Height(), 745);
     ASSERT_EQ(Form1->HorzScrollBar().Range(), 4232);
@@ -146,7 +146,7 @@ class FrameTest : public NavigatorTest, public testing::WithParamInterface<Frame
 
 TEST_P(FrameTest, TopLeftIsTheFirstShownPicturePixelOverTen) {
   const FrameCase& c = GetParam();
-  ExpectDesignSize();
+  ASSERT_NO_FATAL_FAILURE(AssertDesignSize());
   OpenNavigator();
   if (c.navigatorHidden) {
     Form3->Close();
@@ -198,7 +198,7 @@ class JumpTest : public NavigatorTest, public testing::WithParamInterface<JumpCa
 
 TEST_P(JumpTest, ScrollsThePressedPicturePixelToTheTopLeft) {
   const JumpCase& c = GetParam();
-  ExpectDesignSize();
+  ASSERT_NO_FATAL_FAILURE(AssertDesignSize());
   OpenNavigator();
   ScrollMainWindow(2000, 2000);
   Form1->Edit4->SetText("77");
@@ -240,7 +240,7 @@ class PressTest : public NavigatorTest, public testing::WithParamInterface<Press
 
 TEST_P(PressTest, OnlyALeftClickCentresTheFrameOnThePress) {
   const PressCase& c = GetParam();
-  ExpectDesignSize();
+  ASSERT_NO_FATAL_FAILURE(AssertDesignSize());
   OpenNavigator();
   Form1->Repaint();
   ASSERT_EQ(RedBounds(), FrameBounds(0, 0));
