@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QString>
 
 // Never destroyed: Qt cannot be torn down during static destruction, after its own statics
@@ -22,6 +23,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
+  // The program keeps no state between runs, but Qt's colour dialog would read and write its
+  // custom colours in the user's configuration: give Qt's settings a place that cannot exist.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, "/dev/null");
   impl_->app = std::make_unique<QApplication>(argc, argv);
   // Only closing the main form ends the program; other forms merely hide.
   QApplication::setQuitOnLastWindowClosed(false);
