@@ -381,9 +381,9 @@ void PrintTo(const TrackBarStep& step, std::ostream* out) {
   *out << step.name;
 }
 
-using TrackBarTest = ShadesTest;
+using ShadeTrackBarsTest = ShadesTest;
 
-TEST_F(TrackBarTest, EveryNotificationRewritesItsBoxAndRedrawsStripsAndSwatch) {
+TEST_F(ShadeTrackBarsTest, EveryNotificationRewritesItsBoxAndRedrawsStripsAndSwatch) {
   constexpr Rgb kPicked{30, 60, 90};
   ASSERT_NO_FATAL_FAILURE(Pick(kPicked));
   const auto key = [](Qt::Key k) { return [k](TTrackBar* bar, TEdit*) { KeyOn(bar, k); }; };
@@ -453,7 +453,7 @@ TEST_F(TrackBarTest, EveryNotificationRewritesItsBoxAndRedrawsStripsAndSwatch) {
   }
 }
 
-TEST_F(TrackBarTest, TypingIntoTheBoxesMovesNoBarAndTheNextMoveOverwritesIt) {
+TEST_F(ShadeTrackBarsTest, TypingIntoTheBoxesMovesNoBarAndTheNextMoveOverwritesIt) {
   for (TEdit* box : {Form1->Edit1, Form1->Edit2}) {
     box->SetText("");
     QTest::keyClicks(box->Widget(), "42");
@@ -489,7 +489,7 @@ void PrintTo(const BadBoxCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-TEST_F(TrackBarTest, ABadBoxStopsTheRedrawWithTheConversionErrorAndSkipsTheSwatch) {
+TEST_F(ShadeTrackBarsTest, ABadBoxStopsTheRedrawWithTheConversionErrorAndSkipsTheSwatch) {
   const auto startRight = [] { KeyOn(Form1->TrackBar1, Qt::Key_Right); };
   const auto endLeft = [] { KeyOn(Form1->TrackBar2, Qt::Key_Left); };
   const auto setPalette = [] { Form1->Button3->Click(); };
@@ -531,7 +531,7 @@ TEST_F(TrackBarTest, ABadBoxStopsTheRedrawWithTheConversionErrorAndSkipsTheSwatc
   }
 }
 
-TEST_F(TrackBarTest, MovingABarOverATypedNonIntegerReplacesIt) {
+TEST_F(ShadeTrackBarsTest, MovingABarOverATypedNonIntegerReplacesIt) {
   Form1->Edit1->SetText("abc");
   KeyOn(Form1->TrackBar1, Qt::Key_Right);
   ExpectNoErrors();

@@ -2,7 +2,11 @@
 
 #include "Unit1.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -106,6 +110,43 @@ public:
 private:
   int resource_;
   rlimit saved_{};
+};
+
+// Makes a directory refuse new files for the lifetime of the object. The tests may run as
+// root, whom permissions do not stop, so root marks it immutable instead.
+class UnwritableDirectory {
+public:
+  explicit UnwritableDirectory(const std::filesystem::path& dir) : dir_(dir) {
+    if (geteuid() == 0) {
+      SetImmutable(true);
+    } else {
+      std::filesystem::permissions(dir_, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+    }
+  }
+  ~UnwritableDirectory() {
+    if (geteuid() == 0) {
+      SetImmutable(false);
+    } else {
+      std::filesystem::permissions(dir_, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+    }
+  }
+  UnwritableDirectory(const UnwritableDirectory&) = delete;
+  UnwritableDirectory& operator=(const UnwritableDirectory&) = delete;
+
+private:
+  void SetImmutable(bool on) {
+    const int fd = open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    ASSERT_EQ(ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ASSERT_EQ(ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << "the file system cannot mark " << dir_;
+    close(fd);
+  }
+
+  std::filesystem::path dir_;
 };
 
 class CrosshairTest : public WindowsTest {
@@ -306,13 +347,13 @@ TEST_F(SaveTest, NoPictureIsRefusedAndTheOldFileStays) {
 TEST_F(SaveTest, AFileThatCannotBeCreatedNamesItsFullPath) {
   Form1->Button1->Click();
   {
-    // No descriptor is left for the new file.
-    const ScopedLimit noFiles(RLIMIT_NOFILE, 0);
+    const UnwritableDirectory readOnly(workDir_);
     Form1->Button5->Click();
   }
   ASSERT_EQ(errors_.size(), 1u);
   const std::string path = (std::filesystem::current_path() / "pal.bmp").string();
-  EXPECT_EQ(errors_[0], "Cannot create file \"" + path + "\". Too many open files.");
+  const std::string reason = geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+  EXPECT_EQ(errors_[0], "Cannot create file \"" + path + "\". " + reason + ".");
   EXPECT_TRUE(std::filesystem::is_empty(workDir_));
 }
 
