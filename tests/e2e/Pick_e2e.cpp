@@ -5,8 +5,8 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <utility>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -21,7 +21,9 @@ constexpr int kViewLeft = 136;
 
 const Screenshot::Rgb kWhite{255, 255, 255};
 
-Screenshot::Rgb CubeAt(int x, int y) { return {16 * (y / 256) + x / 256, y % 256, x % 256}; }
+Screenshot::Rgb CubeAt(int x, int y) {
+  return {16 * (y / 256) + x / 256, y % 256, x % 256};
+}
 
 // Screenshots until done(shot) holds or 30 seconds pass; returns the last one.
 Screenshot ShootUntil(XSession& session, const std::function<bool(const Screenshot&)>& done) {
@@ -64,13 +66,12 @@ TEST(Pick, APickedColourIsWhatTheNextScanLooksFor) {
   // Moves the crosshair away from the picked pixel and its neighbours.
   session.MoveMouse(form1, kViewLeft + 500, 500);
 
-  const Screenshot scanned = ShootUntil(session, [&](const Screenshot& shot) {
-    return viewPixel(shot, kPickX, kPickY) == kWhite;
-  });
+  const Screenshot scanned = ShootUntil(
+      session, [&](const Screenshot& shot) { return viewPixel(shot, kPickX, kPickY) == kWhite; });
   EXPECT_EQ(viewPixel(scanned, kPickX, kPickY), kWhite);
-  for (const auto& [x, y] : {std::pair{kPickX - 1, kPickY}, std::pair{kPickX + 1, kPickY},
-                             std::pair{kPickX, kPickY - 1}, std::pair{kPickX, kPickY + 1},
-                             std::pair{467, 57}}) {
+  for (const auto& [x, y] :
+       {std::pair{kPickX - 1, kPickY}, std::pair{kPickX + 1, kPickY}, std::pair{kPickX, kPickY - 1},
+        std::pair{kPickX, kPickY + 1}, std::pair{467, 57}}) {
     EXPECT_EQ(viewPixel(scanned, x, y), CubeAt(x, y)) << "view pixel " << x << "," << y;
   }
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "XSession.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+// Where the main window's controls are, in window pixels with the window unscrolled: the
+// centre of each control of the layout.
+struct ControlCentre {
+  int x;
+  int y;
+};
+
+namespace mainwindow {
+
+inline constexpr ControlCentre kSetBitMap{8 + 37, 8 + 12};
+inline constexpr ControlCentre kSetPalette{8 + 37, 56 + 12};
+inline constexpr ControlCentre kStartBox{8 + 32, 192 + 10};
+inline constexpr ControlCentre kEndBox{8 + 32, 216 + 10};
+inline constexpr ControlCentre kRedBox{8 + 16, 344 + 10};
+inline constexpr ControlCentre kGreenBox{48 + 16, 344 + 10};
+inline constexpr ControlCentre kBlueBox{88 + 16, 344 + 10};
+inline constexpr ControlCentre kScan{32 + 37, 376 + 12};
+inline constexpr ControlCentre kSave{32 + 37, 400 + 12};
+inline constexpr ControlCentre kZoom50{32 + 16, 480 + 12};
+inline constexpr ControlCentre kNavigator{56 + 32, 616 + 12};
+// The view starts this far right of the window's left edge.
+inline constexpr int kViewLeft = 136;
+// The client area at the design size with both scroll bars shown.
+inline constexpr int kClientWidth = 728 - 16 - 17;
+inline constexpr int kClientHeight = 745 - 39 - 17;
+
+}  // namespace mainwindow
+
+// The cube's layout, written out independently of the program.
+inline Screenshot::Rgb CubeAt(int x, int y) {
+  return {16 * (y / 256) + x / 256, y % 256, x % 256};
+}
+
+// Polls until ready() holds or timeoutSeconds pass; returns whether it held.
+template <class Ready>
+bool WaitUntil(Ready ready, int timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+inline void Click(XSession& session, const std::string& window, ControlCentre control) {
+  session.Click(window, control.x, control.y);
+}
+
+// Clicks "Set BitMap" and waits for the cube to show: pure blue at view pixel (255, 0).
+inline bool GenerateCube(XSession& session, const std::string& window) {
+  const WindowGeometry geometry = session.Geometry(window);
+  Click(session, window, mainwindow::kSetBitMap);
+  return WaitUntil(
+      [&] {
+        return session.Shoot().At(geometry.x + mainwindow::kViewLeft + 255, geometry.y) ==
+               Screenshot::Rgb{0, 0, 255};
+      },
+      30);
+}
