@@ -3,33 +3,14 @@
 #include "CubeGenerator.h"
 #include "DateTime.h"
 #include "Exceptions.h"
+#include "Place.h"
 #include "ViewGeometry.h"
 
-#include <initializer_list>
 #include <string>
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-template <class Control>
-Control* Place(TForm& form, int left, int top, int width, int height) {
-  Control* control = form.Create<Control>();
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
-TButton* PlaceButton(TForm& form, int left, int top, int width, const std::string& caption) {
-  TButton* button = Place<TButton>(form, left, top, width, 25);
-  button->SetCaption(caption);
-  return button;
-}
-
-TEdit* PlaceEdit(TForm& form, int left, int top, int width, const std::string& text) {
-  TEdit* edit = Place<TEdit>(form, left, top, width, 21);
-  edit->SetText(text);
-  return edit;
-}
 
 TTrackBar* PlaceTrackBar(TForm& form, int top, int position) {
   TTrackBar* bar = Place<TTrackBar>(form, 0, top, 121, 45);
@@ -83,13 +64,9 @@ TForm1::TForm1() {
   ColorDialog1 = Create<TColorDialog>();
   ColorDialog1->SetOptions(cdFullOpen);
 
-  int order = 0;
-  for (TControl* control : std::initializer_list<TControl*>{
-           Button1, Button2,  Button3,  Edit1,    Edit2,    TrackBar1, TrackBar2,
-           Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
-           Button8, Button10, Button11, Button12, Button13, Button9}) {
-    control->SetTabOrder(order++);
-  }
+  SetFocusOrder({Button1, Button2,  Button3,  Edit1,    Edit2,    TrackBar1, TrackBar2,
+                 Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
+                 Button8, Button10, Button11, Button12, Button13, Button9});
 
   BindEvents();
 }

@@ -4,7 +4,6 @@
 #include "StrToInt.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 TForm2* Form2 = nullptr;
@@ -26,18 +25,6 @@ TLabel* PlaceChannelLabel(TForm& form, int left, int top, int width, const std::
   TLabel* label = PlaceLabel(form, left, top, width, 16, caption);
   label->SetFont(TFont{"MS Sans Serif", -13, true});
   return label;
-}
-
-TEdit* PlaceEdit(TForm& form, int left, int top, int width, const std::string& text) {
-  TEdit* edit = Place<TEdit>(form, left, top, width, 21);
-  edit->SetText(text);
-  return edit;
-}
-
-TButton* PlaceButton(TForm& form, int left, int top, const std::string& caption) {
-  TButton* button = Place<TButton>(form, left, top, 75, 25);
-  button->SetCaption(caption);
-  return button;
 }
 
 }  // namespace
@@ -62,8 +49,8 @@ TForm2::TForm2() {
   Edit5 = PlaceEdit(*this, 88, 56, 41, "Edit2");
   Edit6 = PlaceEdit(*this, 88, 88, 41, "Edit3");
   Edit7 = PlaceEdit(*this, 160, 56, 121, "1000");
-  Button1 = PlaceButton(*this, 160, 88, "Button1");
-  Button2 = PlaceButton(*this, 240, 88, "start");
+  Button1 = PlaceButton(*this, 160, 88, 75, "Button1");
+  Button2 = PlaceButton(*this, 240, 88, 75, "start");
   // Horizontal, 0..100, progress 0: the gauge as it is created.
   Gauge1 = Place<TGauge>(*this, 136, 16, 265, 25);
   Timer1 = Create<TTimer>();
@@ -71,11 +58,7 @@ TForm2::TForm2() {
   Timer1->SetEnabled(false);
   Timer1->SetInterval(5000);
 
-  int order = 0;
-  for (TControl* control : std::initializer_list<TControl*>{Edit1, Edit2, Edit3, Edit4, Edit5,
-                                                             Edit6, Button1, Edit7, Button2}) {
-    control->SetTabOrder(order++);
-  }
+  SetFocusOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button1, Edit7, Button2});
 
   BindEvents();
 }
@@ -90,13 +73,17 @@ void TForm2::BindEvents() {
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
 }
 
-void TForm2::FormShow(TObject* /*Sender*/) { SetAlphaBlendValue(kOpaque); }
+void TForm2::FormShow(TObject* /*Sender*/) {
+  SetAlphaBlendValue(kOpaque);
+}
 
 void TForm2::FormMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
   SetAlphaBlendValue(kOpaque);
 }
 
-void TForm2::Timer1Timer(TObject* /*Sender*/) { SetAlphaBlendValue(kFaded); }
+void TForm2::Timer1Timer(TObject* /*Sender*/) {
+  SetAlphaBlendValue(kFaded);
+}
 
 // Edit3..Edit6 show bytes 0..3 of the 32-bit number, low byte first, each 0..255.
 void TForm2::Button1Click(TObject* /*Sender*/) {

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "Place.h"
 #include "Unit1.h"
 #include "ViewGeometry.h"
 
@@ -15,8 +16,7 @@ constexpr int kThumbSide = 409;
 
 TCheckBox* PlaceCheckBox(TForm& form, int left, int top, int width, int height,
                          const std::string& caption) {
-  TCheckBox* box = form.Create<TCheckBox>();
-  box->SetBounds(left, top, width, height);
+  TCheckBox* box = Place<TCheckBox>(form, left, top, width, height);
   box->SetCaption(caption);
   return box;
 }
@@ -33,14 +33,11 @@ TForm3::TForm3() {
   SetAlphaBlend(true);
   SetAlphaBlendValue(255);
 
-  Image1 = Create<TImage>();
-  Image1->SetBounds(0, 0, kThumbSide, kThumbSide);
+  Image1 = Place<TImage>(*this, 0, 0, kThumbSide, kThumbSide);
   CheckBox1 = PlaceCheckBox(*this, 1, 414, 57, 25, "In Win");
   CheckBox2 = PlaceCheckBox(*this, 61, 418, 65, 17, "Out Win");
   CheckBox3 = PlaceCheckBox(*this, 128, 416, 65, 17, "Поверх");
-  CheckBox1->SetTabOrder(0);
-  CheckBox2->SetTabOrder(1);
-  CheckBox3->SetTabOrder(2);
+  SetFocusOrder({CheckBox1, CheckBox2, CheckBox3});
   // Runs from creation on, whether the window is shown or not.
   Timer1 = Create<TTimer>();
   Timer1->SetInterval(5000);

@@ -22,7 +22,9 @@ std::ostream& operator<<(std::ostream& out, const Channels& c) {
   return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
 }
 
-Channels ChannelsOf(TColor colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
+Channels ChannelsOf(TColor colour) {
+  return {colour.Red(), colour.Green(), colour.Blue()};
+}
 
 // The channel boxes as numbers: the main window's, then Form2's.
 std::vector<std::string> ChannelBoxes() {
@@ -76,10 +78,17 @@ TEST_F(PickTest, PicksTheCubesOwnColourUnderTheCrosshair) {
   Form1->Button1->Click();
   const TBitmap& shown = *Form1->Image3->Picture().Bitmap();
   const std::vector<PickCase> picks = {
-      {1000, 1000, {51, 232, 232}}, {0, 0, {0, 0, 0}},         {6, 1, {0, 1, 6}},
-      {1, 6, {0, 6, 1}},            {7, 7, {0, 7, 7}},         {14, 3, {0, 3, 14}},
-      {300, 198, {1, 198, 44}},     {256, 0, {1, 0, 0}},       {0, 256, {16, 0, 0}},
-      {3840, 3840, {255, 0, 0}},    {4095, 4095, {255, 255, 255}},
+      {1000, 1000, {51, 232, 232}},
+      {0, 0, {0, 0, 0}},
+      {6, 1, {0, 1, 6}},
+      {1, 6, {0, 6, 1}},
+      {7, 7, {0, 7, 7}},
+      {14, 3, {0, 3, 14}},
+      {300, 198, {1, 198, 44}},
+      {256, 0, {1, 0, 0}},
+      {0, 256, {16, 0, 0}},
+      {3840, 3840, {255, 0, 0}},
+      {4095, 4095, {255, 255, 255}},
   };
   int shownInverted = 0;
   for (const PickCase& pick : picks) {

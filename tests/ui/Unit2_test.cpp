@@ -90,8 +90,8 @@ TEST_F(ColourInfoTest, ChannelLettersAreBoldAndLargerThanTheWindowFont) {
 }
 
 TEST_F(ColourInfoTest, TabVisitsTheBoxesAndButtonsInTheirOrder) {
-  const std::vector<const TControl*> expected = {Form2->Edit1, Form2->Edit2,   Form2->Edit3,
-                                                 Form2->Edit4, Form2->Edit5,   Form2->Edit6,
+  const std::vector<const TControl*> expected = {Form2->Edit1,   Form2->Edit2, Form2->Edit3,
+                                                 Form2->Edit4,   Form2->Edit5, Form2->Edit6,
                                                  Form2->Button1, Form2->Edit7, Form2->Button2};
   // Qt's focus chain runs through every widget of the window; keep the ones that take focus.
   std::vector<const TControl*> visited;
@@ -143,7 +143,9 @@ struct SplitCase {
   std::string error;               // what the error boundary shows, if anything
 };
 
-void PrintTo(const SplitCase& split, std::ostream* out) { *out << '"' << split.text << '"'; }
+void PrintTo(const SplitCase& split, std::ostream* out) {
+  *out << '"' << split.text << '"';
+}
 
 class ByteSplitterTest : public WindowsTest, public testing::WithParamInterface<SplitCase> {};
 
@@ -161,17 +163,16 @@ TEST_P(ByteSplitterTest, WritesTheFourBytesLowFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ByteSplitterTest,
-    testing::Values(SplitCase{"1000", {"232", "3", "0", "0"}, ""},
-                    SplitCase{"-1", {"255", "255", "255", "255"}, ""},
-                    SplitCase{"65536", {"0", "0", "1", "0"}, ""},
-                    SplitCase{"16777216", {"0", "0", "0", "1"}, ""},
-                    SplitCase{"$FFFFFFFF", {"255", "255", "255", "255"}, ""},
-                    SplitCase{"-2147483648", {"0", "0", "0", "128"}, ""},
-                    // Nothing is written: the boxes keep their texts from the start.
-                    SplitCase{"abc", {"0", "Edit1", "Edit2", "Edit3"},
-                              "'abc' is not a valid integer value."},
-                    SplitCase{"", {"0", "Edit1", "Edit2", "Edit3"},
-                              "'' is not a valid integer value."}));
+    testing::Values(
+        SplitCase{"1000", {"232", "3", "0", "0"}, ""},
+        SplitCase{"-1", {"255", "255", "255", "255"}, ""},
+        SplitCase{"65536", {"0", "0", "1", "0"}, ""},
+        SplitCase{"16777216", {"0", "0", "0", "1"}, ""},
+        SplitCase{"$FFFFFFFF", {"255", "255", "255", "255"}, ""},
+        SplitCase{"-2147483648", {"0", "0", "0", "128"}, ""},
+        // Nothing is written: the boxes keep their texts from the start.
+        SplitCase{"abc", {"0", "Edit1", "Edit2", "Edit3"}, "'abc' is not a valid integer value."},
+        SplitCase{"", {"0", "Edit1", "Edit2", "Edit3"}, "'' is not a valid integer value."}));
 
 struct RunCase {
   const char* name;
@@ -185,7 +186,9 @@ struct RunCase {
   std::string error;
 };
 
-void PrintTo(const RunCase& run, std::ostream* out) { *out << run.name; }
+void PrintTo(const RunCase& run, std::ostream* out) {
+  *out << run.name;
+}
 
 class ProgressRunTest : public WindowsTest, public testing::WithParamInterface<RunCase> {};
 
@@ -209,25 +212,31 @@ TEST_P(ProgressRunTest, RunsTheBarToTheNumber) {
             run.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{run.error});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, ProgressRunTest,
-    testing::Values(
-        // The single request, 1, is clamped to the maximum 0.
-        RunCase{"Zero", {"0"}, 0, 0, "0%", 1, ""},
-        RunCase{"One", {"1"}, 1, 1, "100%", 2, ""},
-        RunCase{"Thousand", {"1000"}, 1000, 1000, "100%", 101, ""},
-        // The new maximum first pulls the progress down to a full bar, then the run climbs
-        // again from 1: ten more percentages.
-        RunCase{"SmallerSecondRun", {"1000", "10"}, 10, 10, "100%", 11, ""},
-        RunCase{"NegativeIsRefused",
-                {"50", "-5"},
-                50,
-                50,
-                "100%",
-                0,
-                "Value must be between 1 and 2147483647."},
-        RunCase{"InvalidText", {"50", "abc"}, 50, 50, "100%", 0,
-                "'abc' is not a valid integer value."}),
-    [](const testing::TestParamInfo<RunCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, ProgressRunTest,
+                         testing::Values(
+                             // The single request, 1, is clamped to the maximum 0.
+                             RunCase{"Zero", {"0"}, 0, 0, "0%", 1, ""},
+                             RunCase{"One", {"1"}, 1, 1, "100%", 2, ""},
+                             RunCase{"Thousand", {"1000"}, 1000, 1000, "100%", 101, ""},
+                             // The new maximum first pulls the progress down to a full bar, then
+                             // the run climbs again from 1: ten more percentages.
+                             RunCase{"SmallerSecondRun", {"1000", "10"}, 10, 10, "100%", 11, ""},
+                             RunCase{"NegativeIsRefused",
+                                     {"50", "-5"},
+                                     50,
+                                     50,
+                                     "100%",
+                                     0,
+                                     "Value must be between 1 and 2147483647."},
+                             RunCase{"InvalidText",
+                                     {"50", "abc"},
+                                     50,
+                                     50,
+                                     "100%",
+                                     0,
+                                     "'abc' is not a valid integer value."}),
+                         [](const testing::TestParamInfo<RunCase>& test) {
+                           return std::string(test.param.name);
+                         });
 
 }  // namespace

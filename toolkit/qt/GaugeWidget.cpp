@@ -3,9 +3,17 @@
 #include "Gauge.h"
 #include "qt/QtColour.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
 #include <QString>
+
+namespace {
+
+constexpr int kSmallestTextPixels = 6;
+
+}  // namespace
 
 GaugeWidget::GaugeWidget(const TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {
   // Every pixel is painted, so Qt need not clear the background first.
@@ -31,6 +39,13 @@ void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(filled, ToQColor(gauge_.ForeColor()));
 
   const QString text = QString::fromStdString(gauge_.Text());
+  // A narrow vertical bar cannot hold "100%" in the window's font: shrink the text to fit.
+  QFont font = painter.font();
+  while (font.pixelSize() > kSmallestTextPixels &&
+         QFontMetrics(font).horizontalAdvance(text) > inside.width()) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  painter.setFont(font);
   painter.setClipRegion(QRegion(inside).subtracted(QRegion(filled)));
   painter.drawText(inside, Qt::AlignCenter, text);
   painter.setClipRect(filled);
