@@ -8,6 +8,7 @@ ensure_packages
 cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSHADECUBE_SANITIZE=ON -DSHADECUBE_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build/sanitize"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=abort_on_error=1
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$(nproc)" -LE e2e
