@@ -25,6 +25,7 @@ inline constexpr ControlCentre kBlueBox{88 + 16, 344 + 10};
 inline constexpr ControlCentre kScan{32 + 37, 376 + 12};
 inline constexpr ControlCentre kSave{32 + 37, 400 + 12};
 inline constexpr ControlCentre kZoom50{32 + 16, 480 + 12};
+inline constexpr ControlCentre kSet{56 + 16, 544 + 12};
 inline constexpr ControlCentre kNavigator{56 + 32, 616 + 12};
 // The view starts this far right of the window's left edge.
 inline constexpr int kViewLeft = 136;
@@ -52,8 +53,26 @@ bool WaitUntil(Ready ready, int timeoutSeconds) {
   return true;
 }
 
+// Screenshots until done(shot) holds or timeoutSeconds pass; returns the last one either way.
+template <class Done>
+Screenshot ShootUntil(XSession& session, Done done, int timeoutSeconds) {
+  Screenshot shot;
+  WaitUntil(
+      [&] {
+        shot = session.Shoot();
+        return done(shot);
+      },
+      timeoutSeconds);
+  return shot;
+}
+
 inline void Click(XSession& session, const std::string& window, ControlCentre control) {
   session.Click(window, control.x, control.y);
+}
+
+inline void TypeInto(XSession& session, const std::string& window, ControlCentre control,
+                     const std::string& text) {
+  session.TypeInto(window, control.x, control.y, text);
 }
 
 // Clicks "Set BitMap" and waits for the cube to show: pure blue at view pixel (255, 0).

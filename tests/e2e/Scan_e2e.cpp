@@ -33,11 +33,11 @@ TEST(Scan, TypedTargetAndRangeWhitenTheirShadesInTheSavedPicture) {
   XSession session;
   const std::string form1 = session.WaitForWindow("Form1");
   ASSERT_TRUE(GenerateCube(session, form1));
-  session.TypeInto(form1, mainwindow::kRedBox.x, mainwindow::kRedBox.y, "200");
-  session.TypeInto(form1, mainwindow::kGreenBox.x, mainwindow::kGreenBox.y, "100");
-  session.TypeInto(form1, mainwindow::kBlueBox.x, mainwindow::kBlueBox.y, "50");
-  session.TypeInto(form1, mainwindow::kStartBox.x, mainwindow::kStartBox.y, "10");
-  session.TypeInto(form1, mainwindow::kEndBox.x, mainwindow::kEndBox.y, "90");
+  TypeInto(session, form1, mainwindow::kRedBox, "200");
+  TypeInto(session, form1, mainwindow::kGreenBox, "100");
+  TypeInto(session, form1, mainwindow::kBlueBox, "50");
+  TypeInto(session, form1, mainwindow::kStartBox, "10");
+  TypeInto(session, form1, mainwindow::kEndBox, "90");
   Click(session, form1, mainwindow::kScan);
   Click(session, form1, mainwindow::kSave);
 

@@ -1,21 +1,12 @@
-#include "XSession.h"
+#include "MainWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
+#include <string>
 
 namespace {
 
-// Window pixels of the main window's controls, unscrolled: a button's centre is 37,12 into it.
-constexpr int kSetBitMapX = 8 + 37;
-constexpr int kSetBitMapY = 8 + 12;
-constexpr int kSetPaletteX = 8 + 37;
-constexpr int kSetPaletteY = 56 + 12;
-constexpr int kSetX = 56 + 16;
-constexpr int kSetY = 544 + 12;
-constexpr int kViewLeft = 136;
+// The strips and the swatch, in window pixels with the window unscrolled.
 constexpr int kLighterLeft = 8;
 constexpr int kDarkerLeft = 64;
 constexpr int kStripTop = 88;
@@ -41,17 +32,6 @@ Rgb Darker(Rgb c, int p) {
   return {c.red - Scaled(c.red, p), c.green - Scaled(c.green, p), c.blue - Scaled(c.blue, p)};
 }
 
-// Screenshots until `done` holds or 30 seconds pass; the last one either way.
-Screenshot ShootUntil(XSession& session, const std::function<bool(const Screenshot&)>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  Screenshot shot = session.Shoot();
-  while (!done(shot) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    shot = session.Shoot();
-  }
-  return shot;
-}
-
 }  // namespace
 
 TEST(Shades, SetPaletteShowsTheShadesOfThePickedColour) {
@@ -62,20 +42,19 @@ TEST(Shades, SetPaletteShowsTheShadesOfThePickedColour) {
     return shot.At(window.x + x, window.y + y);
   };
 
-  session.Click(form1, kSetBitMapX, kSetBitMapY);
-  // The picked position's own colour on screen marks the end of the generation.
-  ShootUntil(session, [&](const Screenshot& shot) {
-    return at(shot, kViewLeft + kPickX, kPickY) == kPicked;
-  });
-  session.Click(form1, kViewLeft + kPickX, kPickY);
+  ASSERT_TRUE(GenerateCube(session, form1));
+  session.Click(form1, mainwindow::kViewLeft + kPickX, kPickY);
   session.WaitForWindow("Form2");
 
   // The boxes still hold 0 and 100: rows 0-99 show 0 % to 99 %.
-  session.Click(form1, kSetPaletteX, kSetPaletteY);
-  const Screenshot shot = ShootUntil(session, [&](const Screenshot& s) {
-    return at(s, kLighterLeft, kStripTop + 99) == Lighter(kPicked, 99) &&
-           at(s, kDarkerLeft, kStripTop + 99) == Darker(kPicked, 99);
-  });
+  Click(session, form1, mainwindow::kSetPalette);
+  const Screenshot shot = ShootUntil(
+      session,
+      [&](const Screenshot& s) {
+        return at(s, kLighterLeft, kStripTop + 99) == Lighter(kPicked, 99) &&
+               at(s, kDarkerLeft, kStripTop + 99) == Darker(kPicked, 99);
+      },
+      30);
   for (int row = 0; row < 100; ++row) {
     for (const int column : {0, 1, 24, 48, 49}) {
       ASSERT_EQ(at(shot, kLighterLeft + column, kStripTop + row), Lighter(kPicked, row))
@@ -86,10 +65,13 @@ TEST(Shades, SetPaletteShowsTheShadesOfThePickedColour) {
   }
 
   // "Set": the lighter strip stretched to 150 rows, row y showing strip row y * 100 / 150.
-  session.Click(form1, kSetX, kSetY);
-  const Screenshot swatch = ShootUntil(session, [&](const Screenshot& s) {
-    return at(s, kSwatchLeft, kSwatchTop + 149) == Lighter(kPicked, 99);
-  });
+  Click(session, form1, mainwindow::kSet);
+  const Screenshot swatch = ShootUntil(
+      session,
+      [&](const Screenshot& s) {
+        return at(s, kSwatchLeft, kSwatchTop + 149) == Lighter(kPicked, 99);
+      },
+      30);
   for (int y = 0; y < 150; ++y) {
     for (const int x : {0, 8, 16}) {
       ASSERT_EQ(at(swatch, kSwatchLeft + x, kSwatchTop + y), Lighter(kPicked, y * 100 / 150))

@@ -207,7 +207,3 @@ Screenshot XSession::Shoot() {
   in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
   return shot;
 }
-
-void XSession::SavePng(const std::filesystem::path& file) {
-  Run("import -window root " + file.string());
-}

@@ -49,8 +49,6 @@ public:
   void TypeInto(const std::string& windowId, int x, int y, const std::string& text);
 
   Screenshot Shoot();
-  // Saves a screenshot as PNG, for people to look at.
-  void SavePng(const std::filesystem::path& file);
 
   // Runs a shell command with DISPLAY set to this session; returns its standard output.
   std::string Run(const std::string& command);
