@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QSettings>
 #include <QString>
@@ -28,6 +29,9 @@ void TApplication::Initialize(int& argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, "/dev/null");
   impl_->app = std::make_unique<QApplication>(argc, argv);
+  // The windows are laid out for the classic desktop font; Liberation Sans has metrics close
+  // to it, so texts fit their places.
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   // Only closing the main form ends the program; other forms merely hide.
   QApplication::setQuitOnLastWindowClosed(false);
   if (title_.empty()) {
