@@ -47,8 +47,8 @@ void BM_Generate(benchmark::State& state) {
 
 // The memset / memcpy baselines come from Baselines.cpp, linked into this program.
 
-// Scanning is idempotent (it only ever whitens), so every iteration reads the same picture
-// and finds the same pixels.
+// After the first iteration the shades are already white; that costs the same, since every
+// pixel is tested once whether it matches or not.
 template <void (*Scan)(RasterRows&, const ShadeBand&, const ProgressCallback&)>
 void ScanBench(benchmark::State& state, const BufferRaster& picture, const ShadeBand& band) {
   BufferRaster raster = picture;

@@ -53,11 +53,6 @@ std::array<std::uint8_t, kRowBytes> BandTemplate(int band) {
 
 }  // namespace
 
-ColourValue CubeColourAt(int x, int y) {
-  return ColourValue::FromChannels(kTilesPerSide * (y / kTileSide) + x / kTileSide, y % kTileSide,
-                                   x % kTileSide);
-}
-
 void GenerateCube(RasterRows& raster, const ProgressCallback& progress) {
   RequireCubeFits(raster);
   std::int32_t count = 0;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "ColourValue.h"
 #include "ProgressCallback.h"
 #include "RasterRows.h"
 
 // The colour cube: 16 x 16 tiles of 256 x 256 pixels, each 24-bit colour exactly once.
 inline constexpr int kCubeSide = 4096;
-
-// The cube's colour at picture pixel (x, y), 0 <= x, y < kCubeSide:
-// red = 16 * (y / 256) + x / 256, green = y % 256, blue = x % 256.
-ColourValue CubeColourAt(int x, int y);
 
 // Writes the cube into the top-left 4096 x 4096 pixels of `raster` and reports the count of
 // pixels written after every row of 256 pixels: 65,536 calls with 256, 512, ..., 16,777,216.

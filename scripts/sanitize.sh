@@ -6,9 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 ensure_packages
 cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSHADECUBE_SANITIZE=ON -DSHADECUBE_BENCHMARKS=OFF >/dev/null
+  -DSHADECUBE_SANITIZE=ON -DSHADECUBE_BENCHMARKS=OFF -DSHADECUBE_E2E_TESTS=OFF >/dev/null
 cmake --build "$root/build/sanitize"
 export ASAN_OPTIONS=abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$(nproc)" -LE e2e
+ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$(nproc)"

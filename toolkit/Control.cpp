@@ -17,14 +17,6 @@ TControl::~TControl() {
   delete widget_;
 }
 
-void TControl::SetLeft(int left) {
-  SetBounds(left, Top(), Width(), Height());
-}
-
-void TControl::SetTop(int top) {
-  SetBounds(Left(), top, Width(), Height());
-}
-
 void TControl::SetWidth(int width) {
   SetBounds(Left(), Top(), width, Height());
 }

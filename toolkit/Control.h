@@ -17,8 +17,6 @@ public:
   int Width() const { return bounds_.Width(); }
   int Height() const { return bounds_.Height(); }
   const TRect& BoundsRect() const { return bounds_; }
-  void SetLeft(int left);
-  void SetTop(int top);
   // A negative size is taken as 0.
   void SetWidth(int width);
   void SetHeight(int height);
@@ -31,7 +29,7 @@ public:
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order);
 
-  void SetFont(const TFont& font);
+  virtual void SetFont(const TFont& font);
 
   // Paints the control now.
   void Repaint();

@@ -27,15 +27,12 @@ void TLabel::SetCaption(const std::string& caption) {
   FitToText();
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
+void TLabel::SetFont(const TFont& font) {
+  TControl::SetFont(font);
   FitToText();
 }
 
 void TLabel::FitToText() {
-  if (!autoSize_) {
-    return;
-  }
   const QSize text = TextLabel(*this)->sizeHint();
   SetBounds(Left(), Top(), text.width(), text.height());
 }

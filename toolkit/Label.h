@@ -9,14 +9,12 @@ public:
   explicit TLabel(TForm& owner);
 
   std::string Caption() const;
-  // With AutoSize on (the default) the label takes the size of its text.
+  // Sizes the label to its text, as the classic label's AutoSize does.
   void SetCaption(const std::string& caption);
 
-  bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool autoSize);
+  // The label keeps the size of its text, in its font.
+  void SetFont(const TFont& font) override;
 
 private:
   void FitToText();
-
-  bool autoSize_ = true;
 };

@@ -108,9 +108,10 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 void TForm1::Button1Click(TObject* /*Sender*/) {
   Gauge1->SetProgress(0);
   const CrossLift lift(*this);
-  Image3->Picture().Clear();
   // Always the full cube, whatever size a zoom has left the view at.
-  FWorkBitmap = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
+  auto cube = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
+  Image3->Picture().Clear();
+  FWorkBitmap = std::move(cube);
   const TDateTime start = Now();
   GenerateCube(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
   Image3->Picture().Assign(*FWorkBitmap);

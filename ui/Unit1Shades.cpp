@@ -30,8 +30,8 @@ void TForm1::DrawShadeStrips() {
     throw Exception("Too many shade steps: " + std::to_string(steps) + " (at most " +
                     std::to_string(kMaxStripSteps) + ")");
   }
-  const int rows = static_cast<int>(steps);
   // A negative count leaves the views 0 pixels high.
+  const int rows = steps <= 0 ? 0 : static_cast<int>(steps);
   Image1->SetHeight(rows);
   Image2->SetHeight(rows);
   Image1->Picture().Clear();

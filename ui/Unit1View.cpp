@@ -16,7 +16,8 @@ TForm1::CrossLift::CrossLift(TForm1& form) : form_(form), wasShown_(form.FCrossS
 }
 
 TForm1::CrossLift::~CrossLift() {
-  if (wasShown_) {
+  // A handler that failed before the new picture was in place leaves nothing to draw on.
+  if (wasShown_ && form_.Image3->Picture().HasRaster()) {
     form_.DrawCross();
   }
 }
@@ -113,11 +114,11 @@ void TForm1::FormResize(TObject* /*Sender*/) {
 
 void TForm1::ZoomTo(std::uint8_t percent) {
   const CrossLift lift(*this);
-  Image3->Picture().Clear();
   const int side = percent * kCubeSide / 100;
   // Zoomed pictures stay 24-bit, like every picture the view shows, so every save is 24-bit.
   auto rendering = std::make_unique<TBitmap>(side, side, TPixelFormat::pf24bit);
   rendering->Fill(clWhite);
+  Image3->Picture().Clear();
   Image3->Picture().SetBitmap(std::move(rendering));
   if (FWorkBitmap) {
     Image3->Canvas().StretchDraw(TRect{0, 0, side, side}, *FWorkBitmap);

@@ -148,21 +148,4 @@ TEST(CubeGenerator, ShippedAndReferenceAgreeByteForByte) {
   EXPECT_EQ(FirstDifference(shipped, reference), "");
 }
 
-TEST(CubeGenerator, CubeColourAtFollowsTheTileLayout) {
-  for (int red = 0; red < 256; ++red) {
-    for (int green = 0; green < 256; ++green) {
-      for (int blue = 0; blue < 256; ++blue) {
-        const independent::CubePosition at = independent::CubePositionOf({red, green, blue});
-        ASSERT_EQ(CubeColourAt(at.x, at.y), ColourValue::FromChannels(red, green, blue));
-      }
-    }
-  }
-  // The landmarks of the picture.
-  EXPECT_EQ(CubeColourAt(0, 0), clBlack);
-  EXPECT_EQ(CubeColourAt(255, 0), clBlue);
-  EXPECT_EQ(CubeColourAt(0, 255), ColourValue::FromChannels(0, 255, 0));
-  EXPECT_EQ(CubeColourAt(3840, 3840), clRed);
-  EXPECT_EQ(CubeColourAt(4095, 4095), clWhite);
-}
-
 }  // namespace

@@ -79,9 +79,22 @@ TEST(RowChunks, AThrowingReportStopsTheRunOnceTheRunningChunksHaveFinished) {
     }
   };
   EXPECT_THROW(ForEachRowChunk(1000, 4, 4, work, report), std::runtime_error);
+  // The chunks running when the report threw have finished.
   EXPECT_EQ(running.load(), 0);
-  // 250 chunks of 200 us each would take far longer than the third report.
-  EXPECT_LT(started.load(), 250);
+}
+
+TEST(RowChunks, OnTheCallingThreadAloneNoChunkStartsAfterAThrowingReport) {
+  int started = 0;
+  const auto report = [](int firstRow, int) {
+    if (firstRow == 8) {
+      throw std::runtime_error("stop");
+    }
+  };
+  EXPECT_THROW(ForEachRowChunk(
+                   1000, 4, 1, [&](int, int) { ++started; }, report),
+               std::runtime_error);
+  // Chunks 0, 1 and 2 (rows 8..11, whose report threw).
+  EXPECT_EQ(started, 3);
 }
 
 }  // namespace

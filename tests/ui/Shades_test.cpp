@@ -215,6 +215,9 @@ TEST_F(StripsTest, SetPaletteDrawsOneRowPerPercentageOfThePickedColour) {
        {{3, {200, 100, 50}, {200, 100, 50}}}},
       {"start equal to end", {30, 60, 90}, "40", "40", {}, {}},
       {"negative count", {30, 60, 90}, "60", "40", {}, {}},
+      // Counts below -2^31 must stay negative, not wrap to a positive 32-bit count.
+      {"negative count beyond 32 bits", {30, 60, 90}, "2147483647", "-2147483648", {}, {}},
+      {"negative count near -2^32", {30, 60, 90}, "2147483647", "-2", {}, {}},
   };
   for (const StripCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -118,13 +118,17 @@ class UnwritableDirectory {
 public:
   explicit UnwritableDirectory(const std::filesystem::path& dir) : dir_(dir) {
     if (geteuid() == 0) {
-      SetImmutable(true);
+      active_ = SetImmutable(true);
     } else {
       std::filesystem::permissions(dir_, std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::remove);
+      active_ = true;
     }
   }
   ~UnwritableDirectory() {
+    if (!active_) {
+      return;
+    }
     if (geteuid() == 0) {
       SetImmutable(false);
     } else {
@@ -135,17 +139,24 @@ public:
   UnwritableDirectory(const UnwritableDirectory&) = delete;
   UnwritableDirectory& operator=(const UnwritableDirectory&) = delete;
 
+  // False where root may not mark directories immutable (some containers, some file systems).
+  bool Active() const { return active_; }
+
 private:
-  void SetImmutable(bool on) {
+  bool SetImmutable(bool on) {
     const int fd = open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
+    if (fd < 0) {
+      return false;
+    }
     int flags = 0;
-    ASSERT_EQ(ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
     flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ASSERT_EQ(ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << "the file system cannot mark " << dir_;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     close(fd);
+    return done;
   }
 
+  bool active_ = false;
   std::filesystem::path dir_;
 };
 
@@ -348,6 +359,9 @@ TEST_F(SaveTest, AFileThatCannotBeCreatedNamesItsFullPath) {
   Form1->Button1->Click();
   {
     const UnwritableDirectory readOnly(workDir_);
+    if (!readOnly.Active()) {
+      GTEST_SKIP() << "this machine cannot make " << workDir_ << " refuse new files";
+    }
     Form1->Button5->Click();
   }
   ASSERT_EQ(errors_.size(), 1u);
