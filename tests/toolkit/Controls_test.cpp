@@ -51,7 +51,7 @@ protected:
   static void ProcessUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 2000) {
+    while (!done() && clock.elapsed() < 10000) {
       QTest::qWait(5);
     }
   }

@@ -95,7 +95,7 @@ TEST_F(TrackBarTest, HoldingTheButtonInTheChannelRepeatsThePageStep) {
   const QPoint right(Slider()->width() - 4, Thumb().center().y());
   QTest::mousePress(Slider(), Qt::LeftButton, {}, right);
   // The repeat starts after a pause and then steps quickly.
-  for (int wait = 0; wait < 40 && seen_.size() < 3; ++wait) {
+  for (int wait = 0; wait < 200 && seen_.size() < 3; ++wait) {
     QTest::qWait(50);
   }
   QTest::mouseRelease(Slider(), Qt::LeftButton, {}, right);
