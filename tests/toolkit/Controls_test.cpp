@@ -93,6 +93,24 @@ TEST_F(ControlsTest, TextsRoundTripAsUtf8) {
   EXPECT_EQ(static_cast<QCheckBox*>(checkBox->Widget())->text(), shown);
 }
 
+TEST_F(ControlsTest, ALabelKeepsTheSizeOfItsTextInItsFont) {
+  TLabel* label = form_->Create<TLabel>();
+  label->SetBounds(66, 28, 12, 16);
+  const auto fitsItsText = [&] {
+    const QSize text = label->Widget()->sizeHint();
+    return label->Width() == text.width() && label->Height() == text.height();
+  };
+  label->SetCaption("00:00:07:315");
+  EXPECT_TRUE(fitsItsText());
+  const int plainWidth = label->Width();
+  // A larger bold font after the caption, as the colour-info window sets its R, G, B.
+  label->SetFont(TFont{"MS Sans Serif", -20, true});
+  EXPECT_TRUE(fitsItsText());
+  EXPECT_GT(label->Width(), plainWidth);
+  EXPECT_EQ(label->Left(), 66);
+  EXPECT_EQ(label->Top(), 28);
+}
+
 TEST_F(ControlsTest, AnEditReturnsWhatTheUserTyped) {
   TEdit* edit = form_->Create<TEdit>();
   edit->SetBounds(8, 8, 65, 21);
