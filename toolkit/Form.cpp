@@ -30,6 +30,8 @@ struct TForm::Impl {
   bool sized = false;
   int reportedWidth = -1;
   int reportedHeight = -1;
+  // Paint passes of the window so far.
+  int paints = 0;
 };
 
 namespace {
@@ -191,13 +193,22 @@ void TForm::Close() {
 }
 
 void TForm::Repaint() {
-  // OnPaint runs from the content's paint event; a window that cannot paint now (hidden, or
-  // with an empty client area) still runs it once.
-  const int paintsBefore = impl_->content->PaintCount();
+  // A window that cannot paint now (hidden, or with an empty client area) still runs OnPaint
+  // once.
+  const int paintsBefore = impl_->paints;
   impl_->window->repaint();
-  if (impl_->content->PaintCount() == paintsBefore) {
+  if (impl_->paints == paintsBefore) {
     InvokeHandler(OnPaint, this);
   }
+}
+
+void TForm::Invalidate() {
+  impl_->window->update();
+}
+
+void TForm::WindowPainted() {
+  ++impl_->paints;
+  InvokeHandler(OnPaint, this);
 }
 
 QWidget* TForm::Window() const {

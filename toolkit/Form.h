@@ -34,7 +34,8 @@ public:
   TForm& operator=(const TForm&) = delete;
 
   // Creates a component owned by this form, destroyed with it.
-  template <class T> T* Create() {
+  template <class T>
+  T* Create() {
     auto component = std::make_unique<T>(*this);
     T* raw = component.get();
     components_.push_back(std::move(component));
@@ -88,10 +89,13 @@ public:
   void Close();
   // Paints the whole window now, OnPaint included.
   void Repaint();
+  // Paints the whole window once pending events have been handled.
+  void Invalidate();
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
-  // Runs on every paint of the window, including those that scrolling and resizing cause.
+  // Runs once for every paint of the window, whichever part of it repaints: a control, the
+  // scrolled content, an uncovered region; scrolling and resizing paint too.
   TNotifyEvent OnPaint;
   // Runs at once whenever the client area changes size, also when a scroll bar appears or
   // disappears in the middle of another handler.
@@ -118,6 +122,7 @@ private:
   void UpdateLayout();
   void ScrollTo(int horzPosition, int vertPosition);
   void WindowResized(int clientWidth, int clientHeight);
+  void WindowPainted();
 
   std::unique_ptr<Impl> impl_;
   std::vector<std::unique_ptr<TComponent>> components_;

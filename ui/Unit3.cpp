@@ -59,6 +59,7 @@ void TForm3::BindEvents() {
 }
 
 void TForm3::DrawThumbnail() {
+  FShownFrame.reset();
   Image1->Picture().Clear();
   // The canvas of a picture with no raster is a white raster of the view's size.
   TCanvas& canvas = Image1->Canvas();
@@ -83,7 +84,12 @@ void TForm3::FormShow(TObject* /*Sender*/) {
 }
 
 void TForm3::DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h) {
+  const std::array<std::int32_t, 4> frame{cx, cy, w, h};
+  if (FShownFrame == frame) {
+    return;
+  }
   DrawThumbnail();
+  FShownFrame = frame;
   TCanvas& canvas = Image1->Canvas();
   canvas.Pen().Color = clRed;
   canvas.Pen().Width = 2;
@@ -107,6 +113,9 @@ void TForm3::Image1MouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShif
 void TForm3::Image1Click(TObject* /*Sender*/) {
   // The main window's outer size, screen pixels shown 1:1 as picture pixels.
   DrawViewFrame(FPressX, FPressY, PictureToThumb(Form1->Width()), PictureToThumb(Form1->Height()));
+  // The jump's own repaint came before this click; the main window's next paint puts the frame
+  // back on the part it shows.
+  Form1->Invalidate();
 }
 
 void TForm3::Image1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {

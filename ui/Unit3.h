@@ -6,8 +6,10 @@
 #include "Image.h"
 #include "Timer.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // The navigator: a thumbnail of the working image with a frame around the part the main
 // window shows. Positions in this window are thumbnail pixels: picture pixels divided by 10.
@@ -30,7 +32,8 @@ public:
   void CheckBox3Click(TObject* Sender);
 
   // Redraws the snapshot with a red frame of w x h centred on (cx, cy), all in thumbnail
-  // pixels. Before the first show the snapshot is blank and the thumbnail white.
+  // pixels. Before the first show the snapshot is blank and the thumbnail white. The frame
+  // already on the thumbnail is not drawn again: the main window asks for it on every paint.
   void DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h);
 
   // True from the first show on: from then every paint of the main window redraws the frame.
@@ -46,6 +49,8 @@ private:
   // A copy of the main window's working image as of the last show; empty if there was none.
   std::unique_ptr<TBitmap> FThumbBitmap;
   bool FThumbReady = false;
+  // The cx, cy, w, h of the frame the thumbnail shows now; none while it shows no frame.
+  std::optional<std::array<std::int32_t, 4>> FShownFrame;
 };
 
 extern TForm3* Form3;

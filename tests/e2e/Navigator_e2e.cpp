@@ -43,4 +43,22 @@ TEST(Navigator, AClickOnTheThumbnailScrollsTheMainViewThere) {
     }
   }
   EXPECT_GT(checked, 500);
+
+  // With no further input the main window's next paint moves the frame from the press, where
+  // the click centred it, to the shown part: its top-left corner at the press.
+  const WindowGeometry navigator = session.Geometry(form3);
+  const Screenshot::Rgb red{255, 0, 0};
+  const Screenshot framed = ShootUntil(
+      session,
+      [&](const Screenshot& s) {
+        return s.At(navigator.x + kThumbX, navigator.y + kThumbY) == red;
+      },
+      10);
+  EXPECT_EQ(framed.At(navigator.x + kThumbX, navigator.y + kThumbY), red);
+  EXPECT_EQ(framed.At(navigator.x + kThumbX + 40, navigator.y + kThumbY), red) << "top edge";
+  EXPECT_EQ(framed.At(navigator.x + kThumbX, navigator.y + kThumbY + 40), red) << "left edge";
+  EXPECT_NE(framed.At(navigator.x + kThumbX - 1, navigator.y + kThumbY + 10), red);
+  EXPECT_NE(framed.At(navigator.x + kThumbX + 10, navigator.y + kThumbY - 1), red);
+  // Nothing is left of the frame centred on the press (top-left 64, 13).
+  EXPECT_NE(framed.At(navigator.x + kThumbX - 36, navigator.y + kThumbY - 37 + 30), red);
 }

@@ -266,6 +266,66 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressTest,
                                          PressCase{"Middle", TMouseButton::mbMiddle, 100, false}),
                          CaseName<PressCase>);
 
+// After a click has centred the frame on the press, any paint of the main window puts it back
+// on the part the window shows, and one comes without further input.
+enum class NextPaint { NoFurtherInput, ImageViewAlone, CrosshairMove, Control };
+
+std::string NextPaintName(const testing::TestParamInfo<NextPaint>& test);
+
+void PrintTo(NextPaint paint, std::ostream* out) {
+  *out << NextPaintName(testing::TestParamInfo<NextPaint>(paint, 0));
+}
+
+class NextPaintTest : public NavigatorTest, public testing::WithParamInterface<NextPaint> {};
+
+TEST_P(NextPaintTest, PutsTheFrameBackOnTheShownPartAfterAClick) {
+  ASSERT_NO_FATAL_FAILURE(AssertDesignSize());
+  Form1->Button1->Click();
+  OpenNavigator();
+  ProcessEvents();
+
+  Press(Form3->Image1, TMouseButton::mbLeft, 100, 50);
+  Release(Form3->Image1, TMouseButton::mbLeft, 100, 50);
+  ASSERT_EQ(RedBounds(), FrameBounds(100 - kFrameWidth / 2, 50 - kFrameHeight / 2));
+
+  switch (GetParam()) {
+    case NextPaint::NoFurtherInput:
+      ProcessEvents();
+      break;
+    case NextPaint::ImageViewAlone:
+      Form1->Image3->Repaint();
+      break;
+    case NextPaint::CrosshairMove:
+      Move(Form1->Image3, 1200, 600);
+      ProcessEvents();
+      break;
+    case NextPaint::Control:
+      Form1->Button4->Repaint();
+      break;
+  }
+  EXPECT_EQ(RedBounds(), FrameBounds(100, 50));
+  EXPECT_TRUE(errors_.empty());
+}
+
+std::string NextPaintName(const testing::TestParamInfo<NextPaint>& test) {
+  switch (test.param) {
+    case NextPaint::NoFurtherInput:
+      return "NoFurtherInput";
+    case NextPaint::ImageViewAlone:
+      return "ImageViewAlone";
+    case NextPaint::CrosshairMove:
+      return "CrosshairMove";
+    case NextPaint::Control:
+      return "Control";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paints, NextPaintTest,
+                         testing::Values(NextPaint::NoFurtherInput, NextPaint::ImageViewAlone,
+                                         NextPaint::CrosshairMove, NextPaint::Control),
+                         NextPaintName);
+
 TEST_F(NavigatorTest, OpeningShowsTheSnapshotAndTheFrameComesWithTheNextPaint) {
   Form1->Button1->Click();
   ASSERT_NE(Form1->WorkBitmap(), nullptr);

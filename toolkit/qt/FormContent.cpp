@@ -11,12 +11,6 @@ FormContent::FormContent(TForm& form, QWidget* parent) : QWidget(parent), form_(
   setMouseTracking(true);
 }
 
-// The background is filled before this runs; the form's own drawing happens in OnPaint.
-void FormContent::paintEvent(QPaintEvent* /*event*/) {
-  ++paintCount_;
-  InvokeHandler(form_.OnPaint, &form_);
-}
-
 // Moves over a child that does not take them themselves propagate here; only the form's own
 // surface counts. x, y are client-area pixels, as for any window's mouse event.
 void FormContent::mouseMoveEvent(QMouseEvent* event) {

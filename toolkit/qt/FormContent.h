@@ -11,14 +11,9 @@ public:
   // form must outlive the widget.
   FormContent(TForm& form, QWidget* parent);
 
-  // Paint events handled so far.
-  int PaintCount() const { return paintCount_; }
-
 protected:
-  void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
   TForm& form_;
-  int paintCount_ = 0;
 };
