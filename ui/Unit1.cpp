@@ -110,6 +110,7 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   const CrossLift lift(*this);
   // Always the full cube, whatever size a zoom has left the view at.
   auto cube = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
+  Gauge1->SetMaxValue(kCubeSide * kCubeSide);
   Image3->Picture().Clear();
   FWorkBitmap = std::move(cube);
   const TDateTime start = Now();

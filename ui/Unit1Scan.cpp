@@ -35,6 +35,8 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
   work->Assign(*Image3->Picture().Bitmap());
   work->SetPixelFormat(TPixelFormat::pf24bit);
   FWorkBitmap = std::move(work);
+  // Every pixel is examined, so a complete scan of any picture ends at 100 %.
+  Gauge1->SetMaxValue(FWorkBitmap->Width() * FWorkBitmap->Height());
   const TDateTime start = Now();
   ScanShadeBand(*FWorkBitmap, band, [this](std::int32_t count) { Gauge1->SetProgress(count); });
   Image3->Picture().Assign(*FWorkBitmap);

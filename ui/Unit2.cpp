@@ -3,6 +3,7 @@
 #include "Place.h"
 #include "StrToInt.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,19 @@ TForm2* Form2 = nullptr;
 namespace {
 
 constexpr std::uint8_t kOpaque = 255;
+
+// The request after `request` at which a bar from 0 to n shows the next whole percentage. The
+// requests in between change nothing on screen, so a run may skip them: a run to 2147483647
+// then paints its 100 steps at once instead of taking half a minute.
+std::int64_t NextShownRequest(std::int64_t request, std::int32_t n) {
+  if (n <= 0) {
+    return request + 1;
+  }
+  const std::int64_t percent = 100 * std::min<std::int64_t>(request, n) / n;
+  // The smallest request whose percentage exceeds the current one.
+  const std::int64_t next = ((percent + 1) * n + 99) / 100;
+  return std::max(request + 1, next);
+}
 constexpr std::uint8_t kFaded = 120;
 
 TLabel* PlaceLabel(TForm& form, int left, int top, int width, int height,
@@ -95,13 +109,13 @@ void TForm2::Button1Click(TObject* /*Sender*/) {
   }
 }
 
-// Runs the bar from 1 to n + 1 without yielding; the bar clamps the last request to n. A
-// negative n is refused by the bar as a maximum, so the run never starts.
+// Runs the bar from 1 to n + 1 without yielding; the bar clamps the requests beyond n to n, so
+// any n >= 1 ends full. A negative n is refused by the bar as a maximum, so the run never starts.
 void TForm2::Button2Click(TObject* /*Sender*/) {
   const std::int32_t n = StrToInt(Edit7->Text());
   Gauge1->SetMaxValue(n);
-  // Requests are 32-bit: for n = 2147483647 the last one, n + 1, wraps to -2147483648.
-  for (std::int64_t request = 1; request <= std::int64_t{n} + 1; ++request) {
-    Gauge1->SetProgress(static_cast<std::int32_t>(request));
+  const std::int64_t last = std::int64_t{n} + 1;
+  for (std::int64_t request = 1; request <= last; request = NextShownRequest(request, n)) {
+    Gauge1->SetProgress(static_cast<std::int32_t>(std::min<std::int64_t>(request, n)));
   }
 }

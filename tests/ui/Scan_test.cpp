@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +96,24 @@ TEST_F(ScanTest, WhitensTheShadesEverywhereAndReachesFullProgress) {
   EXPECT_NE(Form1->Label1->Caption(), "Time");
   // The result is the new working image.
   EXPECT_EQ(Form1->WorkBitmap()->Pixel(3840, 3840), clWhite);
+}
+
+// The bar counts the pixels of the picture the scan works on, whatever a zoom made its size;
+// a generation afterwards counts the full cube again.
+TEST_F(ScanTest, AScanOfAZoomedPictureEndsAtFullProgress) {
+  Form1->Button1->Click();
+  for (const auto& [zoom, side] :
+       {std::pair{Form1->Button7, 2048}, std::pair{Form1->Button12, 409}}) {
+    zoom->Click();
+    ASSERT_EQ(Form1->Image3->Picture().Bitmap()->Width(), side);
+    ScanFor("0", "0", "0", "0", "100");
+    ASSERT_TRUE(errors_.empty()) << errors_.front();
+    EXPECT_EQ(Form1->Gauge1->MaxValue(), side * side) << zoom->Caption();
+    EXPECT_EQ(Form1->Gauge1->PercentDone(), 100) << zoom->Caption();
+  }
+  Form1->Button1->Click();
+  EXPECT_EQ(Form1->Gauge1->MaxValue(), 4096 * 4096);
+  EXPECT_EQ(Form1->Gauge1->PercentDone(), 100);
 }
 
 TEST_F(ScanTest, TheLastColumnsAreExaminedToo) {

@@ -212,31 +212,34 @@ TEST_P(ProgressRunTest, RunsTheBarToTheNumber) {
             run.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{run.error});
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ProgressRunTest,
-                         testing::Values(
-                             // The single request, 1, is clamped to the maximum 0.
-                             RunCase{"Zero", {"0"}, 0, 0, "0%", 1, ""},
-                             RunCase{"One", {"1"}, 1, 1, "100%", 2, ""},
-                             RunCase{"Thousand", {"1000"}, 1000, 1000, "100%", 101, ""},
-                             // The new maximum first pulls the progress down to a full bar, then
-                             // the run climbs again from 1: ten more percentages.
-                             RunCase{"SmallerSecondRun", {"1000", "10"}, 10, 10, "100%", 11, ""},
-                             RunCase{"NegativeIsRefused",
-                                     {"50", "-5"},
-                                     50,
-                                     50,
-                                     "100%",
-                                     0,
-                                     "Value must be between 1 and 2147483647."},
-                             RunCase{"InvalidText",
-                                     {"50", "abc"},
-                                     50,
-                                     50,
-                                     "100%",
-                                     0,
-                                     "'abc' is not a valid integer value."}),
-                         [](const testing::TestParamInfo<RunCase>& test) {
-                           return std::string(test.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProgressRunTest,
+    testing::Values(
+        // The single request, 1, is clamped to the maximum 0.
+        RunCase{"Zero", {"0"}, 0, 0, "0%", 1, ""}, RunCase{"One", {"1"}, 1, 1, "100%", 2, ""},
+        // 100 is the bar's maximum already: no paint for it.
+        RunCase{"Hundred", {"100"}, 100, 100, "100%", 100, ""},
+        RunCase{"Thousand", {"1000"}, 1000, 1000, "100%", 101, ""},
+        // The last request, n + 1, lies beyond 32 bits and is clamped to the
+        // maximum like every other request beyond it.
+        RunCase{"Largest", {"2147483647"}, 2147483647, 2147483647, "100%", 101, ""},
+        // The new maximum first pulls the progress down to a full bar, then
+        // the run climbs again from 1: ten more percentages.
+        RunCase{"SmallerSecondRun", {"1000", "10"}, 10, 10, "100%", 11, ""},
+        RunCase{"NegativeIsRefused",
+                {"50", "-5"},
+                50,
+                50,
+                "100%",
+                0,
+                "Value must be between 1 and 2147483647."},
+        RunCase{"InvalidText",
+                {"50", "abc"},
+                50,
+                50,
+                "100%",
+                0,
+                "'abc' is not a valid integer value."}),
+    [](const testing::TestParamInfo<RunCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
