@@ -1,6 +1,7 @@
 #include "StrToInt.h"
 
 #include "Exceptions.h"
+#include "QuotedText.h"
 
 #include <cstddef>
 #include <optional>
@@ -103,7 +104,7 @@ std::optional<std::int32_t> Parse(std::string_view text) {
 std::int32_t StrToInt(const std::string& text) {
   const std::optional<std::int32_t> value = Parse(text);
   if (!value) {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError("'" + QuotedText(text) + "' is not a valid integer value");
   }
   return *value;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -15,10 +16,17 @@ struct StrToIntCase {
   std::string text;
   // Nothing when the text must be refused.
   std::optional<std::int32_t> value;
+  // How the refusal quotes the text, where that differs from the text.
+  std::string shown = {};
 };
 
 void PrintTo(const StrToIntCase& c, std::ostream* os) {
-  *os << '"' << c.text << "\" -> ";
+  constexpr std::size_t kPrinted = 40;
+  *os << '"' << c.text.substr(0, kPrinted) << '"';
+  if (c.text.size() > kPrinted) {
+    *os << " (" << c.text.size() << " bytes)";
+  }
+  *os << " -> ";
   if (c.value) {
     *os << *c.value;
   } else {
@@ -38,7 +46,8 @@ TEST_P(StrToIntTest, ConvertsOrRefusesWithTheWholeText) {
     StrToInt(c.text);
     ADD_FAILURE() << "accepted";
   } catch (const EConvertError& error) {
-    EXPECT_EQ(std::string(error.what()), "'" + c.text + "' is not a valid integer value");
+    const std::string& shown = c.shown.empty() ? c.text : c.shown;
+    EXPECT_EQ(std::string(error.what()), "'" + shown + "' is not a valid integer value");
   }
 }
 
@@ -82,17 +91,22 @@ const StrToIntCase kCases[] = {
     {"-x", std::nullopt},
     // digits that do not run to the end, or stray characters
     {"12 ", std::nullopt},
-    {"12\t", std::nullopt},
+    {"12\t", std::nullopt, R"(12\u0009)"},
     {"1.5", std::nullopt},
     {"abc", std::nullopt},
     {"$FG", std::nullopt},
     {"--1", std::nullopt},
     {"+-1", std::nullopt},
     {"- 1", std::nullopt},
-    {"\t1", std::nullopt},
+    {"\t1", std::nullopt, R"(\u00091)"},
     {"0x-1", std::nullopt},
     {"00x1", std::nullopt},
     {"1e3", std::nullopt},
+    // text that would not read the same in the message: cut, or with characters that do not show
+    {std::string(32767, '9'), std::nullopt, std::string(64, '9') + "..."},
+    {"5\u00A0", std::nullopt, R"(5\u00A0)"},
+    {"\u200B5", std::nullopt, R"(\u200B5)"},
+    {"\u202E12", std::nullopt, R"(\u202E12)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToIntTest, testing::ValuesIn(kCases));
