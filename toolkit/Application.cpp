@@ -1,11 +1,14 @@
 #include "Application.h"
 
+#include "Exceptions.h"
 #include "Form.h"
+#include "Interruption.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QString>
 
 // Never destroyed: Qt cannot be torn down during static destruction, after its own statics
@@ -51,6 +54,18 @@ TForm* TApplication::MainForm() const {
 }
 
 int TApplication::Run() {
+  // A signal asking the program to end closes the main form, as the user would; a save in
+  // progress aborts first, removing its temporary file.
+  const InterruptionHandlers interruptions;
+  QSocketNotifier endRequest(interruptions.Descriptor(), QSocketNotifier::Read);
+  QObject::connect(&endRequest, &QSocketNotifier::activated, [this, &endRequest] {
+    endRequest.setEnabled(false);
+    if (TForm* mainForm = MainForm()) {
+      mainForm->Close();
+    } else {
+      QCoreApplication::exit(0);
+    }
+  });
   if (TForm* mainForm = MainForm()) {
     mainForm->Show();
   }
@@ -62,6 +77,9 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleException(const std::exception& error) {
+  if (dynamic_cast<const EAbort*>(&error) != nullptr) {
+    return;
+  }
   ShowErrorMessage(ErrorMessageText(error.what()));
 }
 

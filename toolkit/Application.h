@@ -24,7 +24,8 @@ public:
 
   // Creates a form and stores it in ref before its OnCreate runs; the first form created is
   // the main form. Forms live until the application ends.
-  template <class T> void CreateForm(T*& ref) {
+  template <class T>
+  void CreateForm(T*& ref) {
     auto form = std::make_unique<T>();
     ref = form.get();
     AddForm(std::move(form));
@@ -32,7 +33,8 @@ public:
 
   TForm* MainForm() const;
 
-  // Shows the main form and runs the message loop until the main form is closed.
+  // Shows the main form and runs the message loop until the main form is closed, or until
+  // SIGTERM, SIGINT or SIGHUP closes it; while it runs, SIGXFSZ is ignored.
   int Run();
   // Handles pending events and returns; for tests and long operations that must repaint.
   void ProcessMessages();
@@ -42,7 +44,8 @@ public:
   void SetTitle(const std::string& title) { title_ = title; }
 
   // The error boundary: shows the exception's message in an error message box (or the
-  // installed sink), a full stop appended when the last character sorts after ".".
+  // installed sink), a full stop appended when the last character sorts after "."; an EAbort
+  // shows nothing.
   void HandleException(const std::exception& error);
   void ShowErrorMessage(const std::string& text);
   // Tests install a sink to capture messages instead of showing boxes; empty restores boxes.
@@ -69,7 +72,8 @@ extern TApplication* Application;
 std::string ErrorMessageText(const std::string& text);
 
 // Runs a handler inside the error boundary: nothing it throws crosses into the message loop.
-template <class Handler, class... Args> void InvokeHandler(const Handler& handler, Args&&... args) {
+template <class Handler, class... Args>
+void InvokeHandler(const Handler& handler, Args&&... args) {
   if (!handler) {
     return;
   }

@@ -33,3 +33,10 @@ class EWriteError : public Exception {
 public:
   using Exception::Exception;
 };
+
+// Ends a handler quietly: the error boundary shows no message for it. Raised when a signal asks
+// the program to end in the middle of a long operation.
+class EAbort : public Exception {
+public:
+  EAbort() : Exception("Operation aborted") {}
+};

@@ -25,6 +25,7 @@ inline constexpr ControlCentre kBlueBox{88 + 16, 344 + 10};
 inline constexpr ControlCentre kScan{32 + 37, 376 + 12};
 inline constexpr ControlCentre kSave{32 + 37, 400 + 12};
 inline constexpr ControlCentre kZoom50{32 + 16, 480 + 12};
+inline constexpr ControlCentre kZoom10{32 + 16, 504 + 12};
 inline constexpr ControlCentre kSet{56 + 16, 544 + 12};
 inline constexpr ControlCentre kNavigator{56 + 32, 616 + 12};
 // The view starts this far right of the window's left edge.

@@ -76,7 +76,7 @@ Screenshot::Rgb Screenshot::At(int x, int y) const {
   return {rgb.at(offset), rgb.at(offset + 1), rgb.at(offset + 2)};
 }
 
-XSession::XSession() {
+XSession::XSession(const std::vector<std::string>& launcher) {
   std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-e2e-XXXXXX");
   if (mkdtemp(dirTemplate.data()) == nullptr) {
     throw std::runtime_error("cannot create a working directory");
@@ -103,8 +103,29 @@ XSession::XSession() {
   }
   display_ = ":" + number;
 
-  appPid_ = Spawn({SHADECUBE_EXE}, {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, workDir_,
+  std::vector<std::string> command = launcher;
+  command.push_back(SHADECUBE_EXE);
+  appPid_ = Spawn(command, {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, workDir_,
                   workDir_ / "shadecube.log");
+}
+
+void XSession::SignalProgram(int signal) {
+  kill(appPid_, signal);
+}
+
+int XSession::WaitForProgramExit(int timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  for (;;) {
+    int status = 0;
+    if (waitpid(appPid_, &status, WNOHANG) == appPid_) {
+      appPid_ = -1;
+      return status;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 XSession::~XSession() {

@@ -29,7 +29,9 @@ struct WindowGeometry {
 // Everything it starts is stopped when it is destroyed.
 class XSession {
 public:
-  XSession();
+  // launcher, when given, is a command line that runs the program (its last argument), such as
+  // {"prlimit", "--fsize=10485760"}.
+  explicit XSession(const std::vector<std::string>& launcher = {});
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -49,6 +51,11 @@ public:
   void TypeInto(const std::string& windowId, int x, int y, const std::string& text);
 
   Screenshot Shoot();
+
+  // Sends the program a signal.
+  void SignalProgram(int signal);
+  // The program's wait status once it has ended, or -1 if it still runs after timeoutSeconds.
+  int WaitForProgramExit(int timeoutSeconds);
 
   // Runs a shell command with DISPLAY set to this session; returns its standard output.
   std::string Run(const std::string& command);

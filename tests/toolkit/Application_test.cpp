@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Exceptions.h"
 #include "Form.h"
 #include "Image.h"
 
@@ -10,11 +11,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <signal.h>
 
 namespace {
 
@@ -110,6 +114,66 @@ TEST_F(ApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
   EXPECT_FALSE(other->Visible());
 }
 
+class ApplicationEndSignalTest : public ApplicationTest, public testing::WithParamInterface<int> {};
+
+// As when the main form is closed; afterwards the signal acts as it did before.
+TEST_P(ApplicationEndSignalTest, AnEndSignalClosesTheMainFormAndEndsRun) {
+  TForm* mainForm = nullptr;
+  Application->CreateForm(mainForm);
+  QTimer::singleShot(0, [&] { ::raise(GetParam()); });
+  // Ends a loop the signal did not end, so that the test fails rather than hangs.
+  bool stillRunning = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    stillRunning = true;
+    mainForm->Close();
+  });
+  guard.start(10000);
+  EXPECT_EQ(Application->Run(), 0);
+  EXPECT_FALSE(stillRunning);
+  EXPECT_FALSE(mainForm->Visible());
+  struct sigaction action {};
+  ::sigaction(GetParam(), nullptr, &action);
+  EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndSignals, ApplicationEndSignalTest,
+                         testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
+
+// An error box runs a loop of its own; the signal ends it too.
+TEST_F(ApplicationTest, AnEndSignalEndsRunWhileAnErrorBoxIsOpen) {
+  Application->SetMessageSink({});
+  TForm* mainForm = nullptr;
+  Application->CreateForm(mainForm);
+  bool boxShown = false;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] {
+      boxShown = QApplication::activeModalWidget() != nullptr;
+      ::raise(SIGTERM);
+    });
+    Application->ShowErrorMessage("Stream write error.");
+  });
+  bool stillRunning = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    stillRunning = true;
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      box->close();
+    }
+    mainForm->Close();
+  });
+  guard.start(10000);
+  EXPECT_EQ(Application->Run(), 0);
+  EXPECT_TRUE(boxShown);
+  EXPECT_FALSE(stillRunning);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(ApplicationTest, TitleDefaultsToTheExecutableName) {
   EXPECT_EQ(Application->Title(), "toolkit_tests");
 }
@@ -132,6 +196,16 @@ TEST_F(ApplicationTest, ThrowingHandlerIsReportedAndTheProgramGoesOn) {
   const std::pair<std::string, std::string> expected{"toolkit_tests",
                                                      "'abc' is not a valid integer value."};
   EXPECT_EQ(messages_, (std::vector<std::pair<std::string, std::string>>{expected, expected}));
+}
+
+// An abort ends a handler quietly, where any other error is shown.
+TEST_F(ApplicationTest, AnAbortIsNotShown) {
+  const TNotifyEvent aborts = [](TObject*) { throw EAbort(); };
+  const TNotifyEvent fails = [](TObject*) { throw EWriteError("Stream write error"); };
+  InvokeHandler(aborts, nullptr);
+  InvokeHandler(fails, nullptr);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].second, "Stream write error.");
 }
 
 TEST_F(ApplicationTest, ErrorsOtherThanExceptionsAreReportedToo) {
