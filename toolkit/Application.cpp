@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "qt/PressInProgress.h"
 
 #include <QApplication>
 #include <QFont>
@@ -66,6 +67,12 @@ void TApplication::HandleException(const std::exception& error) {
 }
 
 void TApplication::ShowErrorMessage(const std::string& text) {
+  // The box takes the mouse, so the press it interrupts must end first; what ending it reports
+  // belongs to the same mistake and gets no box of its own.
+  if (EndingPressInProgress()) {
+    return;
+  }
+  EndPressInProgress();
   if (sink_) {
     sink_(Title(), text);
     return;
