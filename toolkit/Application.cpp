@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Form.h"
 #include "Interruption.h"
+#include "qt/PressInProgress.h"
 
 #include <QApplication>
 #include <QFont>
@@ -84,6 +85,12 @@ void TApplication::HandleException(const std::exception& error) {
 }
 
 void TApplication::ShowErrorMessage(const std::string& text) {
+  // The box takes the mouse, so the press it interrupts must end first; what ending it reports
+  // belongs to the same mistake and gets no box of its own.
+  if (EndingPressInProgress()) {
+    return;
+  }
+  EndPressInProgress();
   if (sink_) {
     sink_(Title(), text);
     return;

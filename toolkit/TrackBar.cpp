@@ -2,8 +2,7 @@
 
 #include "Application.h"
 #include "Form.h"
-
-#include <QSlider>
+#include "qt/TrackBarWidget.h"
 
 namespace {
 
@@ -13,8 +12,7 @@ QSlider* Slider(const TTrackBar& trackBar) {
 
 }  // namespace
 
-TTrackBar::TTrackBar(TForm& owner)
-    : TControl(owner, new QSlider(Qt::Horizontal, owner.ContentWidget())) {
+TTrackBar::TTrackBar(TForm& owner) : TControl(owner, new TrackBarWidget(owner.ContentWidget())) {
   QSlider* slider = Slider(*this);
   slider->setRange(0, 10);
   slider->setTickPosition(QSlider::TicksBelow);

@@ -105,6 +105,119 @@ TEST_F(TrackBarTest, HoldingTheButtonInTheChannelRepeatsThePageStep) {
   }
 }
 
+// The channel band is the thumb's height across the whole bar: for this 45-pixel bar with
+// ticks below, rows 7 to 27, the groove line only its middle.
+struct ChannelClick {
+  int x;
+  int y;
+  std::vector<int> seen;  // notifications, starting at position 50
+};
+
+void PrintTo(const ChannelClick& c, std::ostream* os) {
+  *os << "click at " << c.x << "," << c.y;
+}
+
+class TrackBarChannelTest : public TrackBarTest,
+                            public testing::WithParamInterface<ChannelClick> {};
+
+TEST_P(TrackBarChannelTest, AClickInTheBandOffTheThumbPagesTowardIt) {
+  const ChannelClick& c = GetParam();
+  bar_->SetPosition(50);
+  const QRect thumb = Thumb();
+  ASSERT_EQ(thumb.top(), 7);
+  ASSERT_EQ(thumb.bottom(), 27);
+  ASSERT_FALSE(thumb.contains(c.x, thumb.center().y())) << "x " << c.x << " is on the thumb";
+  QTest::mouseClick(Slider(), Qt::LeftButton, {}, QPoint(c.x, c.y));
+  EXPECT_EQ(seen_, c.seen);
+  EXPECT_EQ(bar_->Position(), c.seen.empty() ? 50 : c.seen.back());
+}
+
+const ChannelClick kChannelClicks[] = {
+    // Right of the thumb, from the band's top row to its bottom row.
+    {100, 7, {52}},
+    {100, 14, {52}},
+    {100, 18, {52}},
+    {100, 22, {52}},
+    {117, 27, {52}},
+    // Left of it.
+    {3, 7, {48}},
+    {40, 27, {48}},
+    // Above and below the band, on the tick marks: nothing.
+    {100, 6, {}},
+    {100, 28, {}},
+    {3, 36, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Band, TrackBarChannelTest, testing::ValuesIn(kChannelClicks));
+
+// Waits until at least count notifications arrived, or a few seconds passed.
+void WaitForNotifications(const std::vector<int>& seen, std::size_t count) {
+  for (int wait = 0; wait < 100 && seen.size() < count; ++wait) {
+    QTest::qWait(50);
+  }
+}
+
+TEST_F(TrackBarTest, AHeldChannelPressPagesUntilTheThumbReachesThePointer) {
+  // Above the groove line, inside the band.
+  const int y = Thumb().center().y() - 8;
+  const auto thumbHolds = [this](int x) { return Thumb().left() <= x && x <= Thumb().right(); };
+  QTest::mousePress(Slider(), Qt::LeftButton, {}, QPoint(40, y));
+  ASSERT_EQ(seen_, std::vector<int>{2}) << "the first page comes with the press";
+  // The thumb reaches x = 40 at some position; every page before it is one step of 2.
+  for (int wait = 0; wait < 100 && !thumbHolds(40); ++wait) {
+    QTest::qWait(50);
+  }
+  ASSERT_TRUE(thumbHolds(40));
+  const int reached = bar_->Position();
+  QTest::qWait(400);
+  EXPECT_EQ(bar_->Position(), reached) << "no page once the thumb is under the pointer";
+  ASSERT_EQ(seen_.size(), static_cast<std::size_t>(reached / 2));
+  for (std::size_t i = 0; i < seen_.size(); ++i) {
+    EXPECT_EQ(seen_[i], 2 * static_cast<int>(i + 1));
+  }
+
+  // Moving the pointer on, the button still held, resumes the paging up to it.
+  QTest::mouseMove(Slider(), QPoint(90, y));
+  for (int wait = 0; wait < 100 && !thumbHolds(90); ++wait) {
+    QTest::qWait(50);
+  }
+  EXPECT_TRUE(thumbHolds(90));
+
+  // Letting go ends it at once, short of the pointer.
+  QTest::mouseMove(Slider(), QPoint(118, y));
+  WaitForNotifications(seen_, seen_.size() + 1);
+  QTest::mouseRelease(Slider(), Qt::LeftButton, {}, QPoint(118, y));
+  const std::size_t released = seen_.size();
+  QTest::qWait(400);
+  EXPECT_EQ(seen_.size(), released);
+  EXPECT_FALSE(thumbHolds(118));
+}
+
+TEST_F(TrackBarTest, AtItsEndTheBarStopsPagingThoughThePointerLiesBeyond) {
+  bar_->SetPosition(92);
+  const int y = Thumb().center().y();
+  QTest::mousePress(Slider(), Qt::LeftButton, {}, QPoint(Slider()->width() - 4, y));
+  ASSERT_EQ(bar_->Position(), 94);
+  // Dragged past the bar's right end, the button held.
+  QTest::mouseMove(Slider(), QPoint(Slider()->width() + 50, y));
+  for (int wait = 0; wait < 100 && bar_->Position() < 100; ++wait) {
+    QTest::qWait(50);
+  }
+  ASSERT_EQ(bar_->Position(), 100);
+  const std::size_t atEnd = seen_.size();
+  QTest::qWait(400);
+  EXPECT_EQ(seen_.size(), atEnd) << "no notification once the bar cannot move";
+  QTest::mouseRelease(Slider(), Qt::LeftButton, {}, QPoint(Slider()->width() + 50, y));
+}
+
+TEST_F(TrackBarTest, OnlyTheLeftButtonPagesInTheChannel) {
+  bar_->SetPosition(50);
+  const QPoint right(100, Thumb().center().y());
+  QTest::mouseClick(Slider(), Qt::RightButton, {}, right);
+  EXPECT_TRUE(seen_.empty());
+  EXPECT_EQ(bar_->Position(), 50);
+}
+
 struct KeyCase {
   int start;
   Qt::Key key;
