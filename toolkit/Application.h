@@ -24,7 +24,8 @@ public:
 
   // Creates a form and stores it in ref before its OnCreate runs; the first form created is
   // the main form. Forms live until the application ends.
-  template <class T> void CreateForm(T*& ref) {
+  template <class T>
+  void CreateForm(T*& ref) {
     auto form = std::make_unique<T>();
     ref = form.get();
     AddForm(std::move(form));
@@ -69,7 +70,8 @@ extern TApplication* Application;
 std::string ErrorMessageText(const std::string& text);
 
 // Runs a handler inside the error boundary: nothing it throws crosses into the message loop.
-template <class Handler, class... Args> void InvokeHandler(const Handler& handler, Args&&... args) {
+template <class Handler, class... Args>
+void InvokeHandler(const Handler& handler, Args&&... args) {
   if (!handler) {
     return;
   }
