@@ -1,12 +1,8 @@
 #include "Application.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "Startup.h"
 
 int main(int argc, char** argv) {
   Application->Initialize(argc, argv);
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form3);
+  CreateWindows();
   return Application->Run();
 }

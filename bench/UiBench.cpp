@@ -1,8 +1,7 @@
 // The heavy user actions, run in the real windows on Qt's offscreen platform.
 #include "Application.h"
+#include "Startup.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,9 +84,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   benchmark::Initialize(&argc, argv);
   Application->Initialize(argc, argv);
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form3);
+  CreateWindows();
   Form1->Show();
   // "save" writes pal.bmp into the current directory: keep it out of the source tree.
   const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench";

@@ -10,7 +10,8 @@ public:
   constexpr explicit ColourValue(std::uint32_t raw) : raw_(raw) {}
 
   // Each channel is taken modulo 256, so -1 gives 255 and 256 gives 0.
-  static constexpr ColourValue FromChannels(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  static constexpr ColourValue FromChannels(std::int32_t red, std::int32_t green,
+                                            std::int32_t blue) {
     return ColourValue(static_cast<std::uint32_t>(static_cast<std::uint8_t>(red)) |
                        static_cast<std::uint32_t>(static_cast<std::uint8_t>(green)) << 8 |
                        static_cast<std::uint32_t>(static_cast<std::uint8_t>(blue)) << 16);

@@ -4,8 +4,8 @@
 #include <limits>
 
 // number * numerator / denominator computed in 64 bits and rounded half away from zero.
-// Returns -1 when denominator is 0 or the result does not fit 32 bits, as the classic
-// desktop API does.
+// Returns -1 when denominator is 0 or the result does not fit 32 bits: callers tell a failed
+// scaling by that value.
 // Defined here so that a constant denominator compiles to a multiplication: the shade
 // arithmetic calls it three times for every shade it computes.
 constexpr std::int32_t MulDiv(std::int32_t number, std::int32_t numerator,

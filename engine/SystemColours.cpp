@@ -5,7 +5,7 @@
 
 namespace {
 
-// The classic desktop scheme, by system colour index.
+// The default scheme, by system colour index: grey faces, navy captions.
 constexpr std::array<ColourValue, 31> kDefaultTable{{
     ColourValue::FromChannels(212, 208, 200),  //  0 scroll bar
     ColourValue::FromChannels(58, 110, 165),   //  1 desktop background

@@ -12,7 +12,8 @@ using SystemColourLookup = std::function<ColourValue(std::uint8_t index)>;
 // table. Any value without the top bit set resolves to itself.
 ColourValue ResolveColour(ColourValue colour);
 
-// The fixed default table: classic desktop colours for 0-30, black for every other index.
+// The fixed default table: a grey desktop scheme for indices 0-30 (button face 212, 208, 200),
+// black for every other index.
 ColourValue DefaultSystemColour(std::uint8_t index);
 
 // Replaces the lookup ResolveColour uses; an empty function restores the default table.

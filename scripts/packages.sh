@@ -4,7 +4,7 @@
 
 SHADECUBE_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xdotool imagemagick
+  fonts-dejavu-core fonts-liberation2 xvfb xdotool imagemagick clang-format
 )
 
 ensure_packages() {

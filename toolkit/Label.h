@@ -9,7 +9,7 @@ public:
   explicit TLabel(TForm& owner);
 
   std::string Caption() const;
-  // Sizes the label to its text, as the classic label's AutoSize does.
+  // Sizes the label to its text, so that no caption is ever cut off.
   void SetCaption(const std::string& caption);
 
   // The label keeps the size of its text, in its font.

@@ -4,6 +4,7 @@
 #include "DateTime.h"
 #include "Exceptions.h"
 #include "Place.h"
+#include "Unit2.h"
 #include "ViewGeometry.h"
 
 #include <string>
@@ -106,22 +107,33 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
+  RunOnNewWorkImage(
+      [this] {
+        // Always the full cube, whatever size a zoom has left the view at.
+        auto cube = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
+        Image3->Picture().Clear();
+        return cube;
+      },
+      [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); });
+}
+
+void TForm1::RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
+                               const std::function<void(TBitmap&, const ProgressCallback&)>& fill) {
   Gauge1->SetProgress(0);
   const CrossLift lift(*this);
-  // Always the full cube, whatever size a zoom has left the view at.
-  auto cube = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
-  Gauge1->SetMaxValue(kCubeSide * kCubeSide);
-  Image3->Picture().Clear();
-  FWorkBitmap = std::move(cube);
+  std::unique_ptr<TBitmap> image = prepare();
+  Gauge1->SetMaxValue(image->Width() * image->Height());
+  FWorkBitmap = std::move(image);
   const TDateTime start = Now();
-  GenerateCube(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
+  fill(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
   Image3->Picture().Assign(*FWorkBitmap);
   Label1->SetCaption(ElapsedTimeText(start, Now()));
 }
 
-// The chosen colour becomes the picked colour; the pick's position and Form2 stay as they are.
+// The chosen colour becomes the picked colour and Form2 shows it; the pick's position stays.
 void TForm1::Button2Click(TObject* /*Sender*/) {
   if (ColorDialog1->Execute()) {
     SetPickColor(ColorDialog1->Color());
+    Form2->ShowChannels(ColorDialog1->Color());
   }
 }

@@ -10,7 +10,10 @@
 #include "Label.h"
 #include "TrackBar.h"
 
+#include "ProgressCallback.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The main window: the colour cube view, the controls column and the working image.
@@ -103,11 +106,17 @@ private:
   };
 
   void BindEvents();
+  // The frame of the long operations that make a new working image ("Set BitMap", "Scan"):
+  // resets the gauge and lifts the crosshair; `prepare` reads its inputs and makes the new
+  // image, and may refuse, leaving the working image as it was; `fill` then works on it with
+  // the gauge counting its pixels, and the view shows the result and the label the time `fill`
+  // took.
+  void RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
+                         const std::function<void(TBitmap&, const ProgressCallback&)>& fill);
   // Left press at (X, Y), picture pixels: picks the shown picture's own pixel there and shows
   // it, with the position, in Form2.
   void PickColour(int X, int Y);
-  // Makes colour the picked colour and writes its channels into the channel boxes of both
-  // windows.
+  // Makes colour the picked colour and writes its channels into the channel boxes.
   void SetPickColor(TColor colour);
   // A track bar's notification: its position into its box, then the strips and the swatch.
   void FollowTrackBar(const TTrackBar& bar, TEdit& box);

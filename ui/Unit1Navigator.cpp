@@ -15,11 +15,6 @@ void TForm1::FormPaint(TObject* /*Sender*/) {
   if (Form3 == nullptr || !Form3->ThumbReady()) {
     return;
   }
-  // The window's outer size, screen pixels shown 1:1 as picture pixels, in thumbnail pixels.
-  const int w = PictureToThumb(Width());
-  const int h = PictureToThumb(Height());
-  // The first picture column and row at the client area's top-left, in thumbnail pixels.
-  const int left = PictureToThumb(FirstShownPictureColumn(HorzScrollBar().Position()));
-  const int top = PictureToThumb(ContentToPictureY(VertScrollBar().Position()));
-  Form3->DrawViewFrame(left + w / 2, top + h / 2, w, h);
+  Form3->DrawViewFrame(FrameOverShownPart(HorzScrollBar().Position(), VertScrollBar().Position(),
+                                          Width(), Height()));
 }

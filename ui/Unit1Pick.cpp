@@ -14,20 +14,12 @@ void TForm1::PickColour(int X, int Y) {
     colour = Image3->Canvas().Pixel(X, Y);
   }
   SetPickColor(colour);
-  Form2->Label1->SetCaption("X = " + std::to_string(X));
-  Form2->Label2->SetCaption("Y = " + std::to_string(Y));
-  Form2->Show();
+  Form2->ShowPick(colour, X, Y);
 }
 
 void TForm1::SetPickColor(TColor colour) {
   FPickColor = colour;
-  const std::string red = std::to_string(colour.Red());
-  const std::string green = std::to_string(colour.Green());
-  const std::string blue = std::to_string(colour.Blue());
-  Edit3->SetText(red);
-  Edit4->SetText(green);
-  Edit5->SetText(blue);
-  Form2->Edit1->SetText(red);
-  Form2->Edit2->SetText(green);
-  Form2->Edit3->SetText(blue);
+  Edit3->SetText(std::to_string(colour.Red()));
+  Edit4->SetText(std::to_string(colour.Green()));
+  Edit5->SetText(std::to_string(colour.Blue()));
 }

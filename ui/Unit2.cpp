@@ -2,6 +2,7 @@
 
 #include "Place.h"
 #include "StrToInt.h"
+#include "WindowFade.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,8 +11,6 @@
 TForm2* Form2 = nullptr;
 
 namespace {
-
-constexpr std::uint8_t kOpaque = 255;
 
 // The request after `request` at which a bar from 0 to n shows the next whole percentage. The
 // requests in between change nothing on screen, so a run may skip them: a run to 2147483647
@@ -25,7 +24,6 @@ std::int64_t NextShownRequest(std::int64_t request, std::int32_t n) {
   const std::int64_t next = ((percent + 1) * n + 99) / 100;
   return std::max(request + 1, next);
 }
-constexpr std::uint8_t kFaded = 120;
 
 TLabel* PlaceLabel(TForm& form, int left, int top, int width, int height,
                    const std::string& caption) {
@@ -70,7 +68,7 @@ TForm2::TForm2() {
   Timer1 = Create<TTimer>();
   // Nothing enables it, so the window never fades.
   Timer1->SetEnabled(false);
-  Timer1->SetInterval(5000);
+  Timer1->SetInterval(kFadeIntervalMs);
 
   SetFocusOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button1, Edit7, Button2});
 
@@ -85,6 +83,19 @@ void TForm2::BindEvents() {
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
+}
+
+void TForm2::ShowChannels(TColor colour) {
+  Edit1->SetText(std::to_string(colour.Red()));
+  Edit2->SetText(std::to_string(colour.Green()));
+  Edit3->SetText(std::to_string(colour.Blue()));
+}
+
+void TForm2::ShowPick(TColor colour, int x, int y) {
+  ShowChannels(colour);
+  Label1->SetCaption("X = " + std::to_string(x));
+  Label2->SetCaption("Y = " + std::to_string(y));
+  Show();
 }
 
 void TForm2::FormShow(TObject* /*Sender*/) {

@@ -31,6 +31,11 @@ public:
   TGauge* Gauge1;
   TTimer* Timer1;
 
+  // Shows a colour's red, green and blue in the channel boxes.
+  void ShowChannels(TColor colour);
+  // Shows a colour picked at (x, y), picture pixels, and brings the window up.
+  void ShowPick(TColor colour, int x, int y);
+
   void FormShow(TObject* Sender);
   void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void Button1Click(TObject* Sender);

@@ -1,18 +1,13 @@
 #include "Unit3.h"
 
 #include "Place.h"
-#include "Unit1.h"
-#include "ViewGeometry.h"
+#include "WindowFade.h"
 
 #include <string>
 
 TForm3* Form3 = nullptr;
 
 namespace {
-
-// The thumbnail's side in thumbnail pixels: the working image is stretched to it whatever its
-// size (4096 becomes 409, as the 10 % zoom has it).
-constexpr int kThumbSide = 409;
 
 TCheckBox* PlaceCheckBox(TForm& form, int left, int top, int width, int height,
                          const std::string& caption) {
@@ -31,7 +26,7 @@ TForm3::TForm3() {
   SetColor(clBtnFace);
   SetFont(TFont{"MS Sans Serif", -11, false});
   SetAlphaBlend(true);
-  SetAlphaBlendValue(255);
+  SetAlphaBlendValue(kOpaque);
 
   Image1 = Place<TImage>(*this, 0, 0, kThumbSide, kThumbSide);
   CheckBox1 = PlaceCheckBox(*this, 1, 414, 57, 25, "In Win");
@@ -40,7 +35,7 @@ TForm3::TForm3() {
   SetFocusOrder({CheckBox1, CheckBox2, CheckBox3});
   // Runs from creation on, whether the window is shown or not.
   Timer1 = Create<TTimer>();
-  Timer1->SetInterval(5000);
+  Timer1->SetInterval(kFadeIntervalMs);
   Timer1->SetEnabled(true);
 
   BindEvents();
@@ -70,11 +65,11 @@ void TForm3::DrawThumbnail() {
 
 // Runs whenever the window goes from hidden to shown and whenever its style changes.
 void TForm3::FormShow(TObject* /*Sender*/) {
-  SetAlphaBlendValue(255);
+  SetAlphaBlendValue(kOpaque);
   // Before the first generation there is nothing to copy: the snapshot stays empty and the
   // thumbnail white.
   auto snapshot = std::make_unique<TBitmap>();
-  if (const TBitmap* work = Form1->WorkBitmap()) {
+  if (const TBitmap* work = FLinks.workImage()) {
     snapshot->Assign(*work);
   }
   FThumbBitmap = std::move(snapshot);
@@ -84,7 +79,7 @@ void TForm3::FormShow(TObject* /*Sender*/) {
 }
 
 void TForm3::DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h) {
-  const std::array<std::int32_t, 4> frame{cx, cy, w, h};
+  const ViewFrame frame{cx, cy, w, h};
   if (FShownFrame == frame) {
     return;
   }
@@ -106,24 +101,24 @@ void TForm3::Image1MouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShif
                              int X, int Y) {
   FPressX = X;
   FPressY = Y;
-  Form1->GoToPoint(ThumbToPicture(X), ThumbToPicture(Y));
+  FLinks.jump(ThumbToPicture(X), ThumbToPicture(Y));
 }
 
 // Only a left press released over the thumbnail gets here, after its Image1MouseDown.
 void TForm3::Image1Click(TObject* /*Sender*/) {
-  // The main window's outer size, screen pixels shown 1:1 as picture pixels.
-  DrawViewFrame(FPressX, FPressY, PictureToThumb(Form1->Width()), PictureToThumb(Form1->Height()));
+  DrawViewFrame(
+      FrameCentredOn(FPressX, FPressY, FLinks.mainWindow->Width(), FLinks.mainWindow->Height()));
   // The jump's own repaint came before this click; the main window's next paint puts the frame
   // back on the part it shows.
-  Form1->Invalidate();
+  FLinks.mainWindow->Invalidate();
 }
 
 void TForm3::Image1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-  SetAlphaBlendValue(255);
+  SetAlphaBlendValue(kOpaque);
 }
 
 void TForm3::Timer1Timer(TObject* /*Sender*/) {
-  SetAlphaBlendValue(120);
+  SetAlphaBlendValue(kFaded);
 }
 
 void TForm3::CheckBox3Click(TObject* /*Sender*/) {

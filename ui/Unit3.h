@@ -5,17 +5,31 @@
 #include "Form.h"
 #include "Image.h"
 #include "Timer.h"
+#include "ViewGeometry.h"
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+
+// What the navigator needs of the main window, handed over when the windows are created.
+struct TNavigatorLinks {
+  // Its outer size sizes the frame; a paint of it puts the frame back on the part it shows.
+  TForm* mainWindow = nullptr;
+  // The main window's working image; nullptr before the first.
+  std::function<const TBitmap*()> workImage;
+  // Scrolls the main window so that picture pixel (x, y) is at its client area's top-left.
+  std::function<void(int x, int y)> jump;
+};
 
 // The navigator: a thumbnail of the working image with a frame around the part the main
 // window shows. Positions in this window are thumbnail pixels: picture pixels divided by 10.
 class TForm3 : public TForm {
 public:
   TForm3();
+
+  void SetLinks(TNavigatorLinks links) { FLinks = std::move(links); }
 
   TImage* Image1;  // the thumbnail, 409 x 409
   TCheckBox* CheckBox1;
@@ -35,6 +49,9 @@ public:
   // pixels. Before the first show the snapshot is blank and the thumbnail white. The frame
   // already on the thumbnail is not drawn again: the main window asks for it on every paint.
   void DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h);
+  void DrawViewFrame(const ViewFrame& frame) {
+    DrawViewFrame(frame.cx, frame.cy, frame.w, frame.h);
+  }
 
   // True from the first show on: from then every paint of the main window redraws the frame.
   bool ThumbReady() const { return FThumbReady; }
@@ -49,8 +66,9 @@ private:
   // A copy of the main window's working image as of the last show; empty if there was none.
   std::unique_ptr<TBitmap> FThumbBitmap;
   bool FThumbReady = false;
-  // The cx, cy, w, h of the frame the thumbnail shows now; none while it shows no frame.
-  std::optional<std::array<std::int32_t, 4>> FShownFrame;
+  TNavigatorLinks FLinks;
+  // The frame the thumbnail shows now; none while it shows no frame.
+  std::optional<ViewFrame> FShownFrame;
 };
 
 extern TForm3* Form3;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Image.h"
+#include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -53,9 +54,7 @@ void WindowsTest::SetUp() {
 
   Application->SetMessageSink(
       [this](const std::string& /*caption*/, const std::string& text) { errors_.push_back(text); });
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form2);
-  Application->CreateForm(Form3);
+  CreateWindows();
   Form1->Show();
   ProcessEvents();
 }
