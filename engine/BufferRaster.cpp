@@ -13,11 +13,6 @@ int CheckedSize(int size, const char* dimension) {
   return size;
 }
 
-// 3 bytes per pixel, rounded up to a whole number of 4-byte words.
-std::size_t RowStride(int width) {
-  return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-}
-
 std::size_t RowOffset(int y, int height, std::size_t stride) {
   if (y < 0 || y >= height) {
     throw std::out_of_range("Scan line index out of range");
@@ -30,7 +25,7 @@ std::size_t RowOffset(int y, int height, std::size_t stride) {
 BufferRaster::BufferRaster(int width, int height)
     : width_(CheckedSize(width, "width")),
       height_(CheckedSize(height, "height")),
-      stride_(RowStride(width_)),
+      stride_(PaddedRowBytes(width_, 3)),
       bytes_(stride_ * static_cast<std::size_t>(height_)) {}
 
 std::uint8_t* BufferRaster::ScanLine(int y) {
