@@ -4,6 +4,7 @@
 #include "Font.h"
 #include "Geometry.h"
 
+class FormContent;
 class QWidget;
 
 // A visible control on a form. Positions are in the form's content coordinates: the
@@ -34,15 +35,17 @@ public:
   // Paints the control now.
   void Repaint();
 
-  // The Qt widget behind the control, for the toolkit itself and for tests.
-  QWidget* Widget() const { return widget_; }
-
 protected:
   // widget: created by the derived control as a child of owner's content widget.
   TControl(TForm& owner, QWidget* widget);
 
 private:
+  // The Qt widget behind the control (qt/Widgets.h).
+  friend QWidget* WidgetOf(const TControl& control);
+
   QWidget* widget_;
+  // The form's content widget, which tells the form of changes to its controls.
+  FormContent& surface_;
   TRect bounds_;
   int tabOrder_ = -1;
 };

@@ -1,16 +1,16 @@
 #include "Image.h"
 
-#include "Form.h"
 #include "qt/ImageWidget.h"
+#include "qt/Widgets.h"
 
 #include <QRect>
 #include <QWidget>
 
-TImage::TImage(TForm& owner) : TControl(owner, new ImageWidget(*this, owner.ContentWidget())) {
+TImage::TImage(TForm& owner) : TControl(owner, new ImageWidget(*this, ContentOf(owner))) {
   picture_.OnReplaced = [this] { PictureReplaced(); };
   // Only what changed is repainted: a crosshair move touches two thin strips.
   picture_.OnPixelsChanged = [this](const TRect& changed) {
-    Widget()->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
+    WidgetOf(*this)->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
   };
 }
 
@@ -32,7 +32,7 @@ TCanvas& TImage::Canvas() {
 
 void TImage::PictureReplaced() {
   FitToPicture();
-  Widget()->update();
+  WidgetOf(*this)->update();
 }
 
 // A picture without pixels (no raster, or an empty one) leaves the view at its size.

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Form.h"
 #include "Image.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -105,7 +106,7 @@ TEST_F(ApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
     // Closing another form leaves the loop running: this second step still comes.
     QTimer::singleShot(0, [&] {
       seen.push_back("still running");
-      mainForm->Window()->close();
+      WindowOf(*mainForm)->close();
     });
   });
   EXPECT_EQ(Application->Run(), 0);
@@ -190,8 +191,8 @@ TEST_F(ApplicationTest, ThrowingHandlerIsReportedAndTheProgramGoesOn) {
     ++presses;
     throw std::invalid_argument("'abc' is not a valid integer value");
   };
-  QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(WidgetOf(*image), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(WidgetOf(*image), Qt::LeftButton, {}, QPoint(6, 6));
   EXPECT_EQ(presses, 2);
   const std::pair<std::string, std::string> expected{"toolkit_tests",
                                                      "'abc' is not a valid integer value."};

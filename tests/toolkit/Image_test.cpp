@@ -3,8 +3,10 @@
 #include "Application.h"
 #include "Bitmap.h"
 #include "Form.h"
+#include "PaintRecorder.h"
 #include "RasterTestSupport.h"
 #include "SystemColours.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -37,23 +39,6 @@ QColor AsQColor(TColor colour) {
   return QColor(plain.Red(), plain.Green(), plain.Blue());
 }
 
-// Collects the regions Qt asks a widget to paint.
-class PaintRecorder : public QObject {
-public:
-  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-  QRegion painted;
-  int paints = 0;
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      painted += static_cast<QPaintEvent*>(event)->region();
-      ++paints;
-    }
-    return false;
-  }
-};
-
 // A 100x60 view at 10,10 of the main form.
 class ImageTest : public testing::Test {
 protected:
@@ -68,7 +53,7 @@ protected:
 
   void ShowForm() {
     form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*form_)));
   }
 
   // What the handlers saw, one line an event.
@@ -120,7 +105,7 @@ class ImagePaintTest : public ImageTest, public testing::WithParamInterface<TPix
 TEST_P(ImagePaintTest, PaintsThePictureOneToOneAndTheFaceBeyondIt) {
   image_->SetBounds(10, 10, 8, 6);
   image_->Picture().SetBitmap(PatternBitmap(5, 3, GetParam()));
-  const QImage shown = image_->Widget()->grab().toImage();
+  const QImage shown = WidgetOf(*image_)->grab().toImage();
   ASSERT_EQ(shown.size(), QSize(8, 6));
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 8; ++x) {
@@ -135,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImagePaintTest,
 
 TEST_F(ImageTest, WithoutPixelsTheViewShowsTheFace) {
   image_->Picture().SetBitmap(std::make_unique<TBitmap>());
-  const QImage shown = image_->Widget()->grab().toImage();
+  const QImage shown = WidgetOf(*image_)->grab().toImage();
   EXPECT_EQ(shown.pixelColor(0, 0), AsQColor(clBtnFace));
   EXPECT_EQ(shown.pixelColor(99, 59), AsQColor(clBtnFace));
 }
@@ -144,7 +129,7 @@ TEST_F(ImageTest, RepaintsOnlyWhatChanged) {
   image_->SetBounds(10, 10, 400, 300);
   image_->Picture().SetBitmap(PatternBitmap(400, 300, TPixelFormat::pf24bit));
   ShowForm();
-  PaintRecorder recorder(image_->Widget());
+  PaintRecorder recorder(WidgetOf(*image_));
   Application->ProcessMessages();
   recorder.painted = QRegion();
 
@@ -217,7 +202,7 @@ TEST_F(ImageTest, CanvasLeavesAnExistingRasterAsItIs) {
 
 TEST_F(ImageTest, LeftPressKeepsReportingMovesFromOutside) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
   QTest::mouseMove(view, QPoint(-3, -7));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(-3, -7));
@@ -227,7 +212,7 @@ TEST_F(ImageTest, LeftPressKeepsReportingMovesFromOutside) {
 
 TEST_F(ImageTest, ClickOnlyWhenTheLeftReleaseIsOverTheView) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(100, 5));
@@ -239,7 +224,7 @@ TEST_F(ImageTest, ClickOnlyWhenTheLeftReleaseIsOverTheView) {
 
 TEST_F(ImageTest, RightButtonMovesCountOnlyOverTheViewButItsReleaseAlways) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mousePress(view, Qt::RightButton, {}, QPoint(30, 30));
   QTest::mouseMove(view, QPoint(150, 30));
   QTest::mouseMove(view, QPoint(40, -1));
@@ -251,7 +236,7 @@ TEST_F(ImageTest, RightButtonMovesCountOnlyOverTheViewButItsReleaseAlways) {
 
 TEST_F(ImageTest, SecondPressOfADoubleClickIsAPressWithoutClick) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5, 5));
@@ -263,7 +248,7 @@ TEST_F(ImageTest, MovesWithoutButtonsAreReported) {
   RecordMouse();
   QMouseEvent move(QEvent::MouseMove, QPointF(7, 8), QPointF(7, 8), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
-  QApplication::sendEvent(image_->Widget(), &move);
+  QApplication::sendEvent(WidgetOf(*image_), &move);
   EXPECT_EQ(events_, std::vector<std::string>{"move 7,8"});
 }
 
@@ -271,7 +256,7 @@ TEST_F(ImageTest, MovesWithoutButtonsAreReported) {
 TEST_F(ImageTest, OnScreenTheGrabsFollowTheRules) {
   ShowForm();
   RecordMouse();
-  QWindow* window = form_->Window()->windowHandle();
+  QWindow* window = WindowOf(*form_)->windowHandle();
   QTest::mouseMove(window, QPoint(15, 15));
   events_.clear();
   QTest::mousePress(window, Qt::LeftButton, {}, QPoint(15, 15));

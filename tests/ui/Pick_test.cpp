@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QColor>
@@ -130,7 +131,7 @@ TEST_F(PickTest, APickShowsTheColourInfoWindowOnTopAndActive) {
   ClickView(10, 10);
   ProcessEvents();
   EXPECT_TRUE(Form2->Visible());
-  EXPECT_EQ(QApplication::activeWindow(), Form2->Window());
+  EXPECT_EQ(QApplication::activeWindow(), WindowOf(*Form2));
   EXPECT_EQ(Form2->AlphaBlendValue(), 255) << "FormShow did not run on the way from hidden";
 
   // Already visible: FormShow does not run again.

@@ -1,11 +1,11 @@
 #include "WindowsFixture.h"
 
 #include "ShadeArithmetic.h"
+#include "SliderThumb.h"
 #include "Unit1.h"
+#include "qt/Widgets.h"
 
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <cstdint>
@@ -341,36 +341,19 @@ TEST_F(SwatchTest, SetBeforeAnyStripGivesAWhiteSwatchAndLeavesTheStripAlone) {
 // The track bars
 
 void KeyOn(TTrackBar* bar, Qt::Key key) {
-  QTest::keyClick(bar->Widget(), key);
+  QTest::keyClick(WidgetOf(*bar), key);
 }
 
 // A track bar's thumb, in the bar's own pixels.
 QRect Thumb(TTrackBar* bar) {
-  auto* slider = static_cast<QSlider*>(bar->Widget());
-  QStyleOptionSlider option;
-  option.initFrom(slider);
-  option.subControls = QStyle::SC_None;
-  option.activeSubControls = QStyle::SC_None;
-  option.orientation = slider->orientation();
-  option.maximum = slider->maximum();
-  option.minimum = slider->minimum();
-  option.tickPosition = slider->tickPosition();
-  option.tickInterval = slider->tickInterval();
-  option.upsideDown = slider->invertedAppearance();
-  option.direction = slider->layoutDirection();
-  option.sliderPosition = slider->sliderPosition();
-  option.sliderValue = slider->value();
-  option.singleStep = slider->singleStep();
-  option.pageStep = slider->pageStep();
-  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                         slider);
+  return SliderThumb(*static_cast<QSlider*>(WidgetOf(*bar)));
 }
 
 // A left click in the channel at x, which must be clear of the thumb.
 void ClickChannel(TTrackBar* bar, int x) {
   const QRect thumb = Thumb(bar);
   ASSERT_TRUE(x < thumb.left() || x > thumb.right()) << "x " << x << " is on the thumb";
-  QTest::mouseClick(bar->Widget(), Qt::LeftButton, {}, QPoint(x, thumb.center().y()));
+  QTest::mouseClick(WidgetOf(*bar), Qt::LeftButton, {}, QPoint(x, thumb.center().y()));
 }
 
 struct TrackBarStep {
@@ -397,9 +380,9 @@ TEST_F(ShadeTrackBarsTest, EveryNotificationRewritesItsBoxAndRedrawsStripsAndSwa
   // is spoiled after the press, so only the notification at the release can mend it.
   const auto dragInPlace = [](TTrackBar* bar, TEdit* box) {
     const QPoint thumb = Thumb(bar).center();
-    QTest::mousePress(bar->Widget(), Qt::LeftButton, {}, thumb);
+    QTest::mousePress(WidgetOf(*bar), Qt::LeftButton, {}, thumb);
     box->SetText("7");
-    QTest::mouseRelease(bar->Widget(), Qt::LeftButton, {}, thumb);
+    QTest::mouseRelease(WidgetOf(*bar), Qt::LeftButton, {}, thumb);
   };
   // In this order: each step starts where the one before left its bar.
   const std::vector<TrackBarStep> steps = {
@@ -459,7 +442,7 @@ TEST_F(ShadeTrackBarsTest, EveryNotificationRewritesItsBoxAndRedrawsStripsAndSwa
 TEST_F(ShadeTrackBarsTest, TypingIntoTheBoxesMovesNoBarAndTheNextMoveOverwritesIt) {
   for (TEdit* box : {Form1->Edit1, Form1->Edit2}) {
     box->SetText("");
-    QTest::keyClicks(box->Widget(), "42");
+    QTest::keyClicks(WidgetOf(*box), "42");
     ASSERT_EQ(box->Text(), "42");
   }
   ProcessEvents();

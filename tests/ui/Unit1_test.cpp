@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QWidget>
 
@@ -117,11 +118,11 @@ TEST_F(StartUpTest, TabMovesThroughTheControlsInFocusOrder) {
       Form1->Button10,  Form1->Button11,  Form1->Button12, Form1->Button13, Form1->Button9,
   };
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    QWidget* next = order[i]->Widget()->nextInFocusChain();
+    QWidget* next = WidgetOf(*order[i])->nextInFocusChain();
     while (next != nullptr && next->focusPolicy() == Qt::NoFocus) {
       next = next->nextInFocusChain();
     }
-    EXPECT_EQ(next, order[i + 1]->Widget()) << "after control " << i;
+    EXPECT_EQ(next, WidgetOf(*order[i + 1])) << "after control " << i;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -210,7 +211,7 @@ TEST_P(JumpTest, ScrollsThePressedPicturePixelToTheTopLeft) {
   EXPECT_EQ(Form1->HorzScrollBar().Position(), c.horz);
   EXPECT_EQ(Form1->VertScrollBar().Position(), c.vert);
   // The picture pixel on the client area's top-left, as the widgets place it.
-  const QPoint shown = Form1->Image3->Widget()->mapFrom(Form1->Window(), QPoint(0, 0));
+  const QPoint shown = WidgetOf(*Form1->Image3)->mapFrom(WindowOf(*Form1), QPoint(0, 0));
   EXPECT_EQ(shown, QPoint(c.horz - 136, c.vert));
   EXPECT_EQ(Form1->Edit4->Text(), "77");
   EXPECT_TRUE(errors_.empty());
@@ -398,8 +399,8 @@ TEST_F(NavigatorTest, FadesOnEveryTickAndWakesOnAMoveOverTheThumbnail) {
 
 TEST_F(NavigatorTest, StayOnTopRebuildsTheWindowInPlaceAndShowsItAfresh) {
   OpenNavigator();
-  const QPoint position = Form3->Window()->pos();
-  const QSize size = Form3->Window()->size();
+  const QPoint position = WindowOf(*Form3)->pos();
+  const QSize size = WindowOf(*Form3)->size();
   for (const bool onTop : {true, false}) {
     Form1->Repaint();
     ASSERT_NE(RedBounds(), TRect{});
@@ -409,14 +410,14 @@ TEST_F(NavigatorTest, StayOnTopRebuildsTheWindowInPlaceAndShowsItAfresh) {
     Form3->CheckBox3->SetChecked(onTop);
 
     EXPECT_EQ(Form3->FormStyle(), onTop ? fsStayOnTop : fsNormal);
-    EXPECT_EQ(Form3->Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+    EXPECT_EQ(WindowOf(*Form3)->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
     EXPECT_TRUE(Form3->Visible());
     EXPECT_EQ(Form3->CheckBox3->Checked(), onTop);
     // FormShow ran: opaque again and a fresh snapshot without the frame.
     EXPECT_EQ(Form3->AlphaBlendValue(), 255);
     EXPECT_EQ(RedBounds(), TRect{});
-    EXPECT_EQ(Form3->Window()->pos(), position);
-    EXPECT_EQ(Form3->Window()->size(), size);
+    EXPECT_EQ(WindowOf(*Form3)->pos(), position);
+    EXPECT_EQ(WindowOf(*Form3)->size(), size);
     EXPECT_EQ(Form3->ClientWidth(), 412);
     EXPECT_EQ(Form3->ClientHeight(), 441);
   }

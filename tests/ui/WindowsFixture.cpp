@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ Qt::MouseButtons QtButtons(TShiftState held) {
 
 void Send(TImage* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int x,
           int y) {
-  QWidget* widget = view->Widget();
+  QWidget* widget = WidgetOf(*view);
   const QPointF local(x, y);
   QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(widget, &event);

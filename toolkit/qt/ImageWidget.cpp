@@ -1,6 +1,6 @@
 #include "qt/ImageWidget.h"
 
-#include "Application.h"
+#include "ErrorBoundary.h"
 #include "Form.h"
 #include "Image.h"
 #include "qt/QtColour.h"
