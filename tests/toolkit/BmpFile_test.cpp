@@ -1,6 +1,7 @@
 #include "BmpFile.h"
 
 #include "Bitmap.h"
+#include "BmpReader.h"
 #include "Exceptions.h"
 #include "Interruption.h"
 #include "RasterTestSupport.h"
@@ -34,13 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadFile(const fs::path& path) {
-  Bytes bytes(fs::file_size(path));
-  std::ifstream in(path, std::ios::binary);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -78,7 +72,7 @@ protected:
   // The file a save of bitmap gives, written and removed again before a case sets up.
   static Bytes FreshBytes(const TBitmap& bitmap) {
     WriteBmpFile("fresh.bmp", bitmap);
-    Bytes bytes = ReadFile("fresh.bmp");
+    Bytes bytes = ReadFileBytes("fresh.bmp");
     fs::remove("fresh.bmp");
     return bytes;
   }
@@ -202,7 +196,7 @@ FileState StateOf(const fs::path& path) {
     ADD_FAILURE() << path << ": " << std::strerror(errno);
     return {};
   }
-  return {ReadFile(path), status.st_mode & 07777, status.st_uid, status.st_gid, status.st_ino};
+  return {ReadFileBytes(path), status.st_mode & 07777, status.st_uid, status.st_gid, status.st_ino};
 }
 
 void SetOwnerAndMode(const fs::path& path, uid_t owner, gid_t group, mode_t mode) {
@@ -258,10 +252,10 @@ TEST_F(BmpFileTest, TinyBitmapGivesTheExactBytes) {
     std::memset(bitmap24.ScanLine(y) + 9, 0xEE, 3);
   }
   WriteBmpFile("tiny24.bmp", bitmap24);
-  EXPECT_EQ(ReadFile("tiny24.bmp"), file24);
+  EXPECT_EQ(ReadFileBytes("tiny24.bmp"), file24);
 
   WriteBmpFile("tiny32.bmp", *Tiny(TPixelFormat::pf32bit));
-  EXPECT_EQ(ReadFile("tiny32.bmp"), file32);
+  EXPECT_EQ(ReadFileBytes("tiny32.bmp"), file32);
   EXPECT_EQ(Entries(), (std::set<std::string>{"tiny24.bmp", "tiny32.bmp"}));
 }
 
@@ -271,7 +265,7 @@ TEST_F(BmpFileTest, CubeSizedBitmapGivesTheFullFile) {
   bitmap.SetPixel(4095, 0, TColor::FromChannels(4, 5, 6));
   bitmap.SaveToFile("pal.bmp");
 
-  const Bytes file = ReadFile("pal.bmp");
+  const Bytes file = ReadFileBytes("pal.bmp");
   ASSERT_EQ(file.size(), 50331702u);
   EXPECT_EQ(file[0], 'B');
   EXPECT_EQ(file[1], 'M');
@@ -287,8 +281,8 @@ TEST_F(BmpFileTest, ReplacesAnExistingFileWithTheUsualMode) {
   bitmap.SaveToFile("fresh.bmp");
   bitmap.SaveToFile("pal.bmp");
 
-  EXPECT_EQ(ReadFile("pal.bmp"), ReadFile("fresh.bmp"));
-  EXPECT_EQ(ReadFile("pal.bmp").size(), 78u);
+  EXPECT_EQ(ReadFileBytes("pal.bmp"), ReadFileBytes("fresh.bmp"));
+  EXPECT_EQ(ReadFileBytes("pal.bmp").size(), 78u);
   EXPECT_EQ(Entries(), (std::set<std::string>{"fresh.bmp", "pal.bmp"}));
 
   const mode_t mask = ::umask(0);
@@ -319,7 +313,7 @@ TEST_F(BmpFileTest, CannotCreateNamesTheFullPathAndCreatesNothing) {
     }
   }
   EXPECT_EQ(Entries(), std::set<std::string>{"blocker"});
-  EXPECT_EQ(ReadFile("blocker"), OldContent());
+  EXPECT_EQ(ReadFileBytes("blocker"), OldContent());
 }
 
 // The file size limit makes the write fail part way, as a full disk would.
@@ -338,7 +332,7 @@ TEST_F(BmpFileTest, FailingWriteKeepsTheOldFileAndLeavesNoTemporary) {
   ::setrlimit(RLIMIT_FSIZE, &previousLimit);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_EQ(ReadFile("pal.bmp"), OldContent());
+  EXPECT_EQ(ReadFileBytes("pal.bmp"), OldContent());
   EXPECT_EQ(Entries(), std::set<std::string>{"pal.bmp"});
 }
 
@@ -374,7 +368,7 @@ TEST_F(BmpFileTest, EmptyBitmapIsRefusedAndWritesNothing) {
       EXPECT_STREQ(error.what(), "Cannot save an empty picture");
     }
   }
-  EXPECT_EQ(ReadFile("pal.bmp"), OldContent());
+  EXPECT_EQ(ReadFileBytes("pal.bmp"), OldContent());
   EXPECT_EQ(Entries(), std::set<std::string>{"pal.bmp"});
 }
 
@@ -681,7 +675,7 @@ TEST_F(BmpFileTest, ARequestToEndStopsAReplacementButNotAnOverwrite) {
       GTEST_SKIP() << outcome;
     }
     EXPECT_EQ(outcome, directoryTakesNewFiles ? "EAbort" : "saved");
-    EXPECT_EQ(ReadFile("pal.bmp"), directoryTakesNewFiles ? OldContent() : fresh);
+    EXPECT_EQ(ReadFileBytes("pal.bmp"), directoryTakesNewFiles ? OldContent() : fresh);
     EXPECT_EQ(Entries(), std::set<std::string>{"pal.bmp"});
   }
 }

@@ -2,9 +2,9 @@
 
 #include "Bitmap.h"
 #include "Colour.h"
+#include "ColourValuePrinter.h"
 #include "Geometry.h"
 
-#include <ios>
 #include <ostream>
 
 // How the raster tests' values read in a failure message.
@@ -14,14 +14,6 @@ inline void PrintTo(const TPoint& point, std::ostream* os) {
 
 inline void PrintTo(const TRect& rect, std::ostream* os) {
   *os << "(" << rect.Left << ", " << rect.Top << ")-(" << rect.Right << ", " << rect.Bottom << ")";
-}
-
-inline void PrintTo(const ColourValue& colour, std::ostream* os) {
-  *os << "rgb(" << int{colour.Red()} << ", " << int{colour.Green()} << ", " << int{colour.Blue()}
-      << ")";
-  if (colour.IsSystemColour()) {
-    *os << " raw 0x" << std::hex << colour.Raw() << std::dec;
-  }
 }
 
 // A colour unique to each pixel of a raster up to 200 x 150.

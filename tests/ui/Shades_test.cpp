@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "IndependentColourMaths.h"
 #include "ShadeArithmetic.h"
 #include "SliderThumb.h"
 #include "Unit1.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-struct Rgb {
-  int red, green, blue;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-void PrintTo(const Rgb& rgb, std::ostream* out) {
-  *out << "(" << rgb.red << ", " << rgb.green << ", " << rgb.blue << ")";
-}
+using independent::Rgb;
 
 Rgb RgbOf(TColor colour) {
   return {colour.Red(), colour.Green(), colour.Blue()};
@@ -34,13 +28,6 @@ TColor ColourOf(Rgb rgb) {
 }
 
 constexpr Rgb kWhite{255, 255, 255};
-
-// Where a colour lies in the generated cube, in picture pixels: 16 x 16 tiles of 256 x 256,
-// red's low nibble counting tiles across and its high nibble down, blue across and green down
-// inside a tile.
-TPoint CubePosition(Rgb colour) {
-  return {(colour.red % 16) * 256 + colour.blue, (colour.red / 16) * 256 + colour.green};
-}
 
 // Inclusive runs of percentages, written out by hand, expanded to one percentage per row.
 std::vector<std::uint8_t> Percentages(const std::vector<std::pair<int, int>>& runs) {
@@ -157,9 +144,9 @@ protected:
     if (Form1->WorkBitmap() == nullptr) {
       Form1->Button1->Click();
     }
-    const TPoint at = CubePosition(colour);
-    Press(Form1->Image3, TMouseButton::mbLeft, at.X, at.Y);
-    Release(Form1->Image3, TMouseButton::mbLeft, at.X, at.Y);
+    const independent::CubePosition at = independent::CubePositionOf(colour);
+    Press(Form1->Image3, TMouseButton::mbLeft, at.x, at.y);
+    Release(Form1->Image3, TMouseButton::mbLeft, at.x, at.y);
     ASSERT_EQ(RgbOf(Form1->PickColor()), colour);
   }
 

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "IndependentColourMaths.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -21,10 +22,9 @@ void ExpectCube(const TBitmap& picture) {
   for (int y = 0; y < 4096; ++y) {
     const std::uint8_t* row = picture.ScanLine(y);
     for (int x = 0; x < 4096; ++x) {
-      const int red = 16 * (y / 256) + x / 256;
-      const int green = y % 256;
-      const int blue = x % 256;
-      if (row[3 * x] != blue || row[3 * x + 1] != green || row[3 * x + 2] != red) {
+      const independent::Rgb expected = independent::CubeColourAt(x, y);
+      if (row[3 * x] != expected.blue || row[3 * x + 1] != expected.green ||
+          row[3 * x + 2] != expected.red) {
         FAIL() << "pixel " << x << "," << y;
       }
     }

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "IndependentLayout.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "qt/Widgets.h"
@@ -212,7 +213,7 @@ TEST_P(JumpTest, ScrollsThePressedPicturePixelToTheTopLeft) {
   EXPECT_EQ(Form1->VertScrollBar().Position(), c.vert);
   // The picture pixel on the client area's top-left, as the widgets place it.
   const QPoint shown = WidgetOf(*Form1->Image3)->mapFrom(WindowOf(*Form1), QPoint(0, 0));
-  EXPECT_EQ(shown, QPoint(c.horz - 136, c.vert));
+  EXPECT_EQ(shown, QPoint(c.horz - independent::kViewLeft, c.vert));
   EXPECT_EQ(Form1->Edit4->Text(), "77");
   EXPECT_TRUE(errors_.empty());
 }

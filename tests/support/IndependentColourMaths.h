@@ -1,9 +1,10 @@
 #pragma once
 
-// The colour rules worked out again from first principles, without the engine's code, so the
-// tests compare two independent derivations.
+// The colour rules worked out again from first principles, without the program's code, so the
+// tests of every level compare two independent derivations.
 
 #include <cstdint>
+#include <ostream>
 #include <set>
 
 namespace independent {
@@ -12,7 +13,12 @@ struct Rgb {
   int red;
   int green;
   int blue;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+
+inline void PrintTo(const Rgb& c, std::ostream* out) {
+  *out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
+}
 
 constexpr std::uint32_t Packed(Rgb c) {
   return static_cast<std::uint32_t>(c.red) | static_cast<std::uint32_t>(c.green) << 8 |
@@ -58,6 +64,11 @@ struct CubePosition {
 
 constexpr CubePosition CubePositionOf(Rgb c) {
   return {256 * (c.red % 16) + c.blue, 256 * (c.red / 16) + c.green};
+}
+
+// The colour the cube holds at pixel (x, y), 0 <= x, y < 4096.
+constexpr Rgb CubeColourAt(int x, int y) {
+  return {16 * (y / 256) + x / 256, y % 256, x % 256};
 }
 
 }  // namespace independent
