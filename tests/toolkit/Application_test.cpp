@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Form.h"
 #include "Image.h"
+#include "QuotedText.h"
 #include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ErrorMessageTextTest,
                                          FullStopCase{"'' is not a valid integer value",
                                                       "'' is not a valid integer value."},
                                          FullStopCase{"ошибка", "ошибка."}, FullStopCase{"", ""}));
+
+// The error boundary adds a full stop after a last character that sorts after "."; a message that
+// ends in its quote stays as it is, however the quoted text was shown.
+TEST(QuotedTextInAMessageTest, TheClosingQuoteStillEndsTheMessage) {
+  for (const std::string& typed :
+       {std::string("abc"), std::string("5\u00A0"), std::string("1\xFF"), std::string(100, '9')}) {
+    const std::string message = "Not a colour: \"" + QuotedText(typed) + "\"";
+    EXPECT_EQ(ErrorMessageText(message), message) << message;
+  }
+}
 
 // Forms made through the application; the first of each test is the main form.
 class ApplicationTest : public testing::Test {

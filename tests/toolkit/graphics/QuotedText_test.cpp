@@ -1,7 +1,5 @@
 #include "QuotedText.h"
 
-#include "Application.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -112,16 +110,6 @@ TEST(QuotedTextViewTest, ReadsNothingPastTheEndOfTheText) {
   const std::string_view euro = "\u20AC";
   EXPECT_EQ(QuotedText(euro.substr(0, 2)), R"(\xE2\x82)");
   EXPECT_EQ(QuotedText(euro.substr(0, 1)), R"(\xE2)");
-}
-
-// The error boundary adds a full stop after a last character that sorts after "."; a message that
-// ends in its quote stays as it is, however the quoted text was shown.
-TEST(QuotedTextInAMessageTest, TheClosingQuoteStillEndsTheMessage) {
-  for (const std::string& typed :
-       {std::string("abc"), std::string("5\u00A0"), std::string("1\xFF"), std::string(100, '9')}) {
-    const std::string message = "Not a colour: \"" + QuotedText(typed) + "\"";
-    EXPECT_EQ(ErrorMessageText(message), message) << message;
-  }
 }
 
 }  // namespace
