@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "CubeGenerator.h"
-#include "DateTime.h"
 #include "Exceptions.h"
 #include "Place.h"
 #include "Unit2.h"
@@ -115,19 +114,6 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
         return cube;
       },
       [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); });
-}
-
-void TForm1::RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
-                               const std::function<void(TBitmap&, const ProgressCallback&)>& fill) {
-  Gauge1->SetProgress(0);
-  const CrossLift lift(*this);
-  std::unique_ptr<TBitmap> image = prepare();
-  Gauge1->SetMaxValue(image->Width() * image->Height());
-  FWorkBitmap = std::move(image);
-  const TDateTime start = Now();
-  fill(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
-  Image3->Picture().Assign(*FWorkBitmap);
-  Label1->SetCaption(ElapsedTimeText(start, Now()));
 }
 
 // The chosen colour becomes the picked colour and Form2 shows it; the pick's position stays.
