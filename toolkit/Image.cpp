@@ -27,7 +27,7 @@ TCanvas& TImage::Canvas() {
     raster->Fill(clWhite);
     picture_.SetBitmap(std::move(raster));
   }
-  return picture_.Bitmap()->Canvas();
+  return picture_.Canvas();
 }
 
 void TImage::PictureReplaced() {

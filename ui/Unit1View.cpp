@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "BmpFile.h"
 #include "CubeGenerator.h"
 #include "Exceptions.h"
 #include "ViewGeometry.h"
@@ -146,7 +147,7 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
     throw Exception("There is no picture to save yet: click \"Set BitMap\" first");
   }
   const CrossLift lift(*this);
-  Image3->Picture().Bitmap()->SaveToFile("pal.bmp");
+  WriteBmpFile("pal.bmp", *Image3->Picture().Bitmap());
 }
 
 void TForm1::GoToPoint(std::int32_t x, std::int32_t y) {

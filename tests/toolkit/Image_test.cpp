@@ -133,7 +133,9 @@ TEST_F(ImageTest, RepaintsOnlyWhatChanged) {
   Application->ProcessMessages();
   recorder.painted = QRegion();
 
-  image_->Picture().Bitmap()->Changed(TRect{10, 20, 30, 21});
+  // A change of 20 pixels in row 20.
+  image_->Canvas().MoveTo(10, 20);
+  image_->Canvas().LineTo(30, 20);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
   EXPECT_EQ(recorder.painted, QRegion(10, 20, 20, 1));
 
@@ -179,7 +181,7 @@ TEST_F(ImageTest, CanvasGivesAPictureWithoutRasterAWhiteOneOfTheViewSize) {
   TCanvas& canvas = image_->Canvas();
   const TBitmap* bitmap = image_->Picture().Bitmap();
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(&canvas, &image_->Picture().Bitmap()->Canvas());
+  EXPECT_EQ(&canvas, &image_->Picture().Canvas());
   EXPECT_EQ(bitmap->Width(), 100);
   EXPECT_EQ(bitmap->Height(), 60);
   EXPECT_EQ(bitmap->PixelFormat(), pfDevice);

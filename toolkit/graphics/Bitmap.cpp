@@ -1,7 +1,5 @@
 #include "Bitmap.h"
 
-#include "BmpFile.h"
-#include "Canvas.h"
 #include "Exceptions.h"
 #include "SystemColours.h"
 
@@ -17,10 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-int BytesPerPixelOf(TPixelFormat format) {
-  return format == TPixelFormat::pf24bit ? 3 : 4;
-}
 
 void RequireNonNegative(int value, const char* what) {
   if (value < 0) {
@@ -57,11 +51,7 @@ struct TBitmap::Storage {
 
   // Zeroed by calloc: large rasters come as untouched zero pages from the system.
   Storage(int w, int h, TPixelFormat f)
-      : width(w),
-        height(h),
-        format(f),
-        stride((static_cast<std::size_t>(w) * static_cast<std::size_t>(BytesPerPixelOf(f)) + 3) &
-               ~std::size_t{3}) {
+      : width(w), height(h), format(f), stride(PaddedRowBytes(w, BytesPerPixelOf(f))) {
     const std::size_t rows = static_cast<std::size_t>(h);
     const bool fits = stride <= INT_MAX && (rows == 0 || stride <= SIZE_MAX / rows);
     if (fits) {
@@ -144,9 +134,13 @@ int TBitmap::BytesPerLine() const {
 void TBitmap::Rebuild(int width, int height, TPixelFormat format) {
   const TRect before = BoundsRect();
   TBitmap rebuilt(width, height, format);
-  if (!storage_->neverWritten) {
-    // A 1:1 redraw keeps the pixels inside both sizes and converts between the formats.
-    rebuilt.Canvas().StretchDraw(before, *this);
+  const int keptWidth = std::min(width, Width());
+  const int keptHeight = std::min(height, Height());
+  if (!storage_->neverWritten && keptWidth > 0) {
+    for (int y = 0; y < keptHeight; ++y) {
+      ConvertPixels(std::as_const(*this).ScanLine(y), PixelFormat(), rebuilt.ScanLine(y), format,
+                    keptWidth);
+    }
   }
   storage_ = std::move(rebuilt.storage_);
   Changed(CoveringBoth(before, BoundsRect()));
@@ -223,20 +217,6 @@ void TBitmap::Assign(const TBitmap& source) {
               from.stride * static_cast<std::size_t>(from.height));
   storage_->neverWritten = from.neverWritten;
   Changed(CoveringBoth(before, BoundsRect()));
-}
-
-TCanvas& TBitmap::Canvas() {
-  if (!canvas_) {
-    canvas_ = std::make_unique<TCanvas>(*this);
-  }
-  return *canvas_;
-}
-
-void TBitmap::SaveToFile(const std::string& fileName) const {
-  if (Empty()) {
-    throw EInvalidArgument("Cannot save an empty picture");
-  }
-  WriteBmpFile(fileName, *this);
 }
 
 void TBitmap::Changed(const TRect& area) {

@@ -2,20 +2,13 @@
 
 #include "Colour.h"
 #include "Geometry.h"
+#include "PixelFormat.h"
 #include "RasterRows.h"
 #include "TObject.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
-
-class TCanvas;
-
-// pf24bit: 3 bytes a pixel, blue, green, red. pf32bit: the display's format, 4 bytes a pixel,
-// blue, green, red, unused.
-enum class TPixelFormat { pf24bit, pf32bit };
-inline constexpr TPixelFormat pfDevice = TPixelFormat::pf32bit;
 
 // A raster with top-down rows padded to a multiple of 4 bytes. New pixels are black.
 // As RasterRows it is meant for 24-bit bitmaps: the engine reads 3 bytes a pixel.
@@ -58,25 +51,18 @@ public:
   // Becomes an independent copy of source: size, format and pixels.
   void Assign(const TBitmap& source);
 
-  TCanvas& Canvas();
-
-  // Writes a standard BMP file without a colour table. The file appears complete or not at
-  // all: an existing file of that name is replaced only after the new one is fully written.
-  // Throws EFCreateError "Cannot create file "<full path>". <reason>" or EWriteError
-  // "Stream write error", leaving any existing file untouched. An empty bitmap is refused
-  // with EInvalidArgument "Cannot save an empty picture", writing nothing.
-  void SaveToFile(const std::string& fileName) const;
-
-  // Told the area whose pixels changed through the canvas, SetPixel, Fill or Assign, and
+  // Told the area whose pixels changed through a canvas, SetPixel, Fill or Assign, and
   // after a change of size or format (then the area covering the old and the new size).
   std::function<void(const TRect& changed)> OnChange;
-  void Changed(const TRect& area);
 
 private:
+  // A canvas reports what it drew.
+  friend class TCanvas;
+
   struct Storage;
+  void Changed(const TRect& area);
   // Takes the new geometry, keeping the pixels inside both sizes, converted to the format.
   void Rebuild(int width, int height, TPixelFormat format);
 
   std::unique_ptr<Storage> storage_;
-  std::unique_ptr<TCanvas> canvas_;
 };

@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "PixelFormat.h"
 #include "SystemColours.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ bool PenCovers(TPenStyle style, std::int64_t index) {
   return style == psSolid || index % kDashPeriod < kDashOn;
 }
 
-// Applies a pen to single pixels of a bitmap, clipped, and reports the bounding box of what it
-// touched when finished.
+// Applies a pen to single pixels of a bitmap, clipped, and keeps the bounding box of what it
+// touched.
 class PenPainter {
 public:
   // colour: a plain colour, system colours already resolved.
@@ -88,11 +89,8 @@ public:
           static_cast<int>(std::max(startY, endY)) + 1);
   }
 
-  void Finish() {
-    if (!touched_.Empty()) {
-      target_.Changed(touched_);
-    }
-  }
+  // Empty while nothing was touched.
+  const TRect& Touched() const { return touched_; }
 
 private:
   void Apply(std::uint8_t* pixel) const {
@@ -194,13 +192,7 @@ template <int SourceBytes, int TargetBytes>
 void SampleRow(const std::uint8_t* source, std::uint8_t* target,
                const std::vector<std::size_t>& sourceOffsets) {
   for (const std::size_t offset : sourceOffsets) {
-    const std::uint8_t* pixel = source + offset;
-    target[0] = pixel[0];
-    target[1] = pixel[1];
-    target[2] = pixel[2];
-    if constexpr (TargetBytes == 4) {
-      target[3] = SourceBytes == 4 ? pixel[3] : 0;
-    }
+    CopyPixel<SourceBytes, TargetBytes>(source + offset, target);
     target += TargetBytes;
   }
 }
@@ -242,7 +234,9 @@ void TCanvas::LineTo(int x, int y) {
   } else {
     PaintWideLine(painter, from, to, pen_, target_.BoundsRect());
   }
-  painter.Finish();
+  if (!painter.Touched().Empty()) {
+    target_.Changed(painter.Touched());
+  }
 }
 
 void TCanvas::Polyline(std::initializer_list<TPoint> points) {

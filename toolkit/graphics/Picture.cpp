@@ -14,6 +14,8 @@ void TPicture::Assign(const TBitmap& source) {
 }
 
 void TPicture::SetBitmap(std::unique_ptr<TBitmap> bitmap) {
+  // The old canvas draws into the old raster: it goes first.
+  canvas_.reset();
   bitmap_ = std::move(bitmap);
   if (bitmap_) {
     bitmap_->OnChange = [this](const TRect& changed) {
@@ -23,6 +25,13 @@ void TPicture::SetBitmap(std::unique_ptr<TBitmap> bitmap) {
     };
   }
   Replaced();
+}
+
+TCanvas& TPicture::Canvas() {
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>(*bitmap_);
+  }
+  return *canvas_;
 }
 
 void TPicture::Replaced() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "Canvas.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,10 @@ public:
   // raster's OnChange.
   void SetBitmap(std::unique_ptr<TBitmap> bitmap);
 
+  // The canvas of the current raster, which must exist: one for each raster the picture holds,
+  // so that its pen stays as set until the raster is replaced.
+  TCanvas& Canvas();
+
   // Told when the raster is replaced or cleared (not when its pixels change).
   std::function<void()> OnReplaced;
   // Told the changed area when the current raster's pixels change.
@@ -36,4 +41,6 @@ private:
   void Replaced();
 
   std::unique_ptr<TBitmap> bitmap_;
+  // Made at the first Canvas() of each raster.
+  std::unique_ptr<TCanvas> canvas_;
 };

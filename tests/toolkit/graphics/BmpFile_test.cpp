@@ -263,7 +263,7 @@ TEST_F(BmpFileTest, CubeSizedBitmapGivesTheFullFile) {
   TBitmap bitmap(4096, 4096, TPixelFormat::pf24bit);
   bitmap.SetPixel(0, 4095, TColor::FromChannels(1, 2, 3));
   bitmap.SetPixel(4095, 0, TColor::FromChannels(4, 5, 6));
-  bitmap.SaveToFile("pal.bmp");
+  WriteBmpFile("pal.bmp", bitmap);
 
   const Bytes file = ReadFileBytes("pal.bmp");
   ASSERT_EQ(file.size(), 50331702u);
@@ -278,8 +278,8 @@ TEST_F(BmpFileTest, ReplacesAnExistingFileWithTheUsualMode) {
   WriteFile("pal.bmp", OldContent());
   const std::unique_ptr<TBitmap> tiny = Tiny(TPixelFormat::pf24bit);
   const TBitmap& bitmap = *tiny;
-  bitmap.SaveToFile("fresh.bmp");
-  bitmap.SaveToFile("pal.bmp");
+  WriteBmpFile("fresh.bmp", bitmap);
+  WriteBmpFile("pal.bmp", bitmap);
 
   EXPECT_EQ(ReadFileBytes("pal.bmp"), ReadFileBytes("fresh.bmp"));
   EXPECT_EQ(ReadFileBytes("pal.bmp").size(), 78u);
@@ -362,7 +362,7 @@ TEST_F(BmpFileTest, EmptyBitmapIsRefusedAndWritesNothing) {
   for (const char* name : {"pal.bmp", "new.bmp"}) {
     SCOPED_TRACE(name);
     try {
-      TBitmap().SaveToFile(name);
+      WriteBmpFile(name, TBitmap());
       ADD_FAILURE() << "no exception";
     } catch (const EInvalidArgument& error) {
       EXPECT_STREQ(error.what(), "Cannot save an empty picture");

@@ -73,7 +73,7 @@ TEST_P(CanvasLine, CoversTheStartAndStopsShortOfTheEnd) {
   WhiteBitmap(bitmap);
   std::vector<TRect> changes;
   bitmap.OnChange = [&](const TRect& area) { changes.push_back(area); };
-  TCanvas& canvas = bitmap.Canvas();
+  TCanvas canvas(bitmap);
   canvas.Pen().Color = clBlack;
   canvas.MoveTo(c.from.X, c.from.Y);
   canvas.LineTo(c.to.X, c.to.Y);
@@ -116,7 +116,7 @@ TEST(Canvas, ClosedPolylineCoversEachCornerOnce) {
   // Inverting black turns white pixels black; a pixel covered twice would be white again.
   TBitmap bitmap(7, 6, TPixelFormat::pf24bit);
   WhiteBitmap(bitmap);
-  TCanvas& canvas = bitmap.Canvas();
+  TCanvas canvas(bitmap);
   canvas.Pen().Color = clBlack;
   canvas.Pen().Mode = pmNotXor;
   canvas.Polyline({{1, 1}, {5, 1}, {5, 4}, {1, 4}, {1, 1}});
@@ -146,7 +146,7 @@ TEST(Canvas, NotXorWithRedKeepsRedAndInvertsGreenAndBlue) {
     for (int x = 0; x < 4; ++x) {
       bitmap.SetPixel(x, 0, cases[x].first);
     }
-    TCanvas& canvas = bitmap.Canvas();
+    TCanvas canvas(bitmap);
     canvas.Pen().Color = clRed;
     canvas.Pen().Mode = pmNotXor;
     canvas.MoveTo(0, 0);
@@ -167,7 +167,7 @@ TEST(Canvas, NotXorTwiceRestoresThePixels) {
       TBitmap bitmap(40, 30, TPixelFormat::pf24bit);
       FillPattern(bitmap);
       const std::vector<TColor> before = AllPixels(bitmap);
-      TCanvas& canvas = bitmap.Canvas();
+      TCanvas canvas(bitmap);
       canvas.Pen() = TPen{clRed, width, style, pmNotXor};
       const auto draw = [&] {
         canvas.MoveTo(0, 12);
@@ -190,7 +190,7 @@ TEST(Canvas, NotXorTwiceRestoresThePixels) {
 TEST(Canvas, DashesCountFromEachLineStart) {
   TBitmap bitmap(20, 20, TPixelFormat::pf24bit);
   WhiteBitmap(bitmap);
-  TCanvas& canvas = bitmap.Canvas();
+  TCanvas canvas(bitmap);
   canvas.Pen().Color = clBlack;
   canvas.Pen().Style = psDash;
   canvas.Polyline({{0, 0}, {19, 0}, {19, 19}});
@@ -210,7 +210,7 @@ TEST(Canvas, DashesCountFromEachLineStart) {
 TEST(Canvas, WidePenFrameIsClosedAndTwoPixelsThick) {
   TBitmap bitmap(14, 12, TPixelFormat::pf32bit);
   WhiteBitmap(bitmap);
-  TCanvas& canvas = bitmap.Canvas();
+  TCanvas canvas(bitmap);
   canvas.Pen() = TPen{clRed, 2, psSolid, pmCopy};
   canvas.Polyline({{2, 2}, {10, 2}, {10, 8}, {2, 8}, {2, 2}});
 
@@ -229,7 +229,7 @@ TEST(Canvas, WideInvertingPenTouchesEachPixelOnce) {
     SCOPED_TRACE(width);
     TBitmap bitmap(12, 8, TPixelFormat::pf24bit);
     WhiteBitmap(bitmap);
-    TCanvas& canvas = bitmap.Canvas();
+    TCanvas canvas(bitmap);
     canvas.Pen() = TPen{clRed, width, psSolid, pmNotXor};
     canvas.MoveTo(3, 3);
     canvas.LineTo(6, 3);
@@ -250,7 +250,7 @@ TEST(Canvas, WideInvertingPenTouchesEachPixelOnce) {
 
 TEST(Canvas, PenSystemColourIsResolved) {
   TBitmap bitmap(4, 1, TPixelFormat::pf24bit);
-  TCanvas& canvas = bitmap.Canvas();
+  TCanvas canvas(bitmap);
   canvas.Pen().Color = clBtnFace;
   canvas.MoveTo(0, 0);
   canvas.LineTo(4, 0);
@@ -264,7 +264,7 @@ TEST(Canvas, DrawingOnAnEmptyBitmapChangesNothing) {
     TBitmap empty;
     int changes = 0;
     empty.OnChange = [&](const TRect&) { ++changes; };
-    TCanvas& canvas = empty.Canvas();
+    TCanvas canvas(empty);
     canvas.Pen() = TPen{clRed, width, psDash, pmNotXor};
     canvas.MoveTo(0, 0);
     canvas.LineTo(10, 0);
@@ -313,7 +313,7 @@ TEST_P(CanvasStretch, SamplesOneSourcePixelPerTargetPixel) {
   std::vector<TRect> changes;
   target.OnChange = [&](const TRect& area) { changes.push_back(area); };
 
-  target.Canvas().StretchDraw(c.dest, source);
+  TCanvas(target).StretchDraw(c.dest, source);
 
   const std::int64_t destWidth = std::int64_t{c.dest.Right} - c.dest.Left;
   const std::int64_t destHeight = std::int64_t{c.dest.Bottom} - c.dest.Top;
@@ -367,7 +367,7 @@ TEST(Canvas, StretchDrawsNothingForEmptyOrOutsideAreas) {
   target.Fill(kBackground);
   int changes = 0;
   target.OnChange = [&](const TRect&) { ++changes; };
-  TCanvas& canvas = target.Canvas();
+  TCanvas canvas(target);
 
   canvas.StretchDraw({0, 0, 4, 4}, emptySource);
   canvas.StretchDraw({0, 0, 4, 4}, TBitmap(3, 0, TPixelFormat::pf24bit));

@@ -84,7 +84,7 @@ TEST_F(PictureTest, SetBitmapTakesTheRasterItself) {
 TEST_F(PictureTest, ForwardsTheCurrentRastersChanges) {
   picture.Assign(TBitmap(5, 4, TPixelFormat::pf24bit));
   picture.Bitmap()->SetPixel(1, 2, clRed);
-  TCanvas& canvas = picture.Bitmap()->Canvas();
+  TCanvas& canvas = picture.Canvas();
   canvas.MoveTo(0, 3);
   canvas.LineTo(4, 3);
   EXPECT_EQ(changes, (std::vector<TRect>{{1, 2, 2, 3}, {0, 3, 4, 4}}));
