@@ -1,12 +1,35 @@
 #include "Image.h"
 
+#include "ErrorBoundary.h"
+#include "Form.h"
 #include "qt/ImageWidget.h"
 #include "qt/Widgets.h"
 
 #include <QRect>
 #include <QWidget>
 
-TImage::TImage(TForm& owner) : TControl(owner, new ImageWidget(*this, ContentOf(owner))) {
+namespace {
+
+ImageWidget& View(const TImage& image) {
+  return *static_cast<ImageWidget*>(WidgetOf(image));
+}
+
+}  // namespace
+
+TImage::TImage(TForm& owner)
+    : TControl(owner, new ImageWidget(
+                          picture_, [this] { return Owner().Color(); }, ContentOf(owner))) {
+  ImageWidget& view = View(*this);
+  view.OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
+    InvokeHandler(OnMouseDown, this, button, shift, x, y);
+  };
+  view.OnMouseMove = [this](TShiftState shift, int x, int y) {
+    InvokeHandler(OnMouseMove, this, shift, x, y);
+  };
+  view.OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
+    InvokeHandler(OnMouseUp, this, button, shift, x, y);
+  };
+  view.OnClick = [this] { InvokeHandler(OnClick, this); };
   picture_.OnReplaced = [this] { PictureReplaced(); };
   // Only what changed is repainted: a crosshair move touches two thin strips.
   picture_.OnPixelsChanged = [this](const TRect& changed) {

@@ -1,8 +1,6 @@
 #include "qt/ImageWidget.h"
 
-#include "ErrorBoundary.h"
-#include "Form.h"
-#include "Image.h"
+#include "Picture.h"
 #include "qt/QtColour.h"
 #include "qt/QtMouse.h"
 
@@ -11,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+
+#include <utility>
 
 namespace {
 
@@ -24,7 +24,8 @@ QImage RowsAsImage(const TBitmap& bitmap) {
 
 }  // namespace
 
-ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+ImageWidget::ImageWidget(const TPicture& picture, std::function<TColor()> face, QWidget* parent)
+    : QWidget(parent), picture_(picture), face_(std::move(face)) {
   // Every exposed pixel is painted, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -34,9 +35,9 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
 // bounding rectangle would be most of the picture.
 void ImageWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QColor face = ToQColor(image_.Owner().Color());
-  const TBitmap* bitmap = image_.Picture().Bitmap();
-  if (!image_.Picture().HasPixels()) {
+  const QColor face = ToQColor(face_());
+  const TBitmap* bitmap = picture_.Bitmap();
+  if (!picture_.HasPixels()) {
     for (const QRect& exposed : event->region()) {
       painter.fillRect(exposed, face);
     }
@@ -73,8 +74,9 @@ void ImageWidget::Press(QMouseEvent& event) {
     clickPending_ = event.type() == QEvent::MouseButtonPress;
   }
   const QPoint position = event.position().toPoint();
-  InvokeHandler(image_.OnMouseDown, &image_, *button, ShiftStateOf(event), position.x(),
-                position.y());
+  if (OnMouseDown) {
+    OnMouseDown(*button, ShiftStateOf(event), position.x(), position.y());
+  }
 }
 
 // Qt grabs the mouse for any pressed button. The left button's grab is wanted (moves from
@@ -85,7 +87,9 @@ void ImageWidget::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::RightButton && !rect().contains(position)) {
     return;
   }
-  InvokeHandler(image_.OnMouseMove, &image_, ShiftStateOf(*event), position.x(), position.y());
+  if (OnMouseMove) {
+    OnMouseMove(ShiftStateOf(*event), position.x(), position.y());
+  }
 }
 
 // Every release reaches the widget that saw the press, wherever the pointer is, so a pan that
@@ -96,12 +100,13 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   const QPoint position = event->position().toPoint();
-  InvokeHandler(image_.OnMouseUp, &image_, *button, ShiftStateOf(*event), position.x(),
-                position.y());
+  if (OnMouseUp) {
+    OnMouseUp(*button, ShiftStateOf(*event), position.x(), position.y());
+  }
   if (*button == TMouseButton::mbLeft && clickPending_) {
     clickPending_ = false;
-    if (rect().contains(position)) {
-      InvokeHandler(image_.OnClick, &image_);
+    if (rect().contains(position) && OnClick) {
+      OnClick();
     }
   }
 }

@@ -1,15 +1,26 @@
 #pragma once
 
+#include "Colour.h"
+#include "Events.h"
+
 #include <QWidget>
 
-class TImage;
+#include <functional>
+
+class TPicture;
 
 // The Qt side of a TImage: paints the exposed part of the picture 1:1 straight from the
-// bitmap's rows and turns Qt's mouse events into the image's events.
+// bitmap's rows and turns Qt's mouse events into the image's events, at picture pixels.
 class ImageWidget : public QWidget {
 public:
-  // image must outlive the widget.
-  ImageWidget(TImage& image, QWidget* parent);
+  // picture must outlive the widget; face gives the colour painted where it has no pixels.
+  ImageWidget(const TPicture& picture, std::function<TColor()> face, QWidget* parent);
+
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
+  std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
+  // A left press released over the widget, after OnMouseUp of that release.
+  std::function<void()> OnClick;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -21,7 +32,8 @@ protected:
 private:
   void Press(QMouseEvent& event);
 
-  TImage& image_;
+  const TPicture& picture_;
+  std::function<TColor()> face_;
   // A left press whose release over the widget is a click.
   bool clickPending_ = false;
 };
