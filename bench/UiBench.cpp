@@ -38,8 +38,7 @@ void BM_Button4Click_0_100(benchmark::State& state) {
 BENCHMARK(BM_Button4Click_0_100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Remove the old crosshair, draw the new one and repaint what changed.
-void BM_MouseMove(benchmark::State& state) {
-  Generate();
+void MoveMouseOverTheCube(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     const int x = 200 + step % 300;
@@ -49,7 +48,27 @@ void BM_MouseMove(benchmark::State& state) {
     ++step;
   }
 }
+
+void BM_MouseMove(benchmark::State& state) {
+  Generate();
+  MoveMouseOverTheCube(state);
+}
 BENCHMARK(BM_MouseMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The same with the navigator shown beside the main window.
+void BM_MouseMoveNavigatorOpen(benchmark::State& state) {
+  Generate();
+  Form1->Button9->Click();
+  Application->ProcessMessages();
+  MoveMouseOverTheCube(state);
+  Form3->Hide();
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_MouseMoveNavigatorOpen)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Repetitions(9)
