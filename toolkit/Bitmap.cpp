@@ -3,6 +3,7 @@
 #include "BmpFile.h"
 #include "Canvas.h"
 #include "Exceptions.h"
+#include "RowChunks.h"
 #include "SystemColours.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 int BytesPerPixelOf(TPixelFormat format) {
   return format == TPixelFormat::pf24bit ? 3 : 4;
@@ -33,7 +36,6 @@ void RequireNonNegative(int value, const char* what) {
 // huge pages the faults nearly vanish. Only whole pages inside the allocation are advised, and
 // the advice may be refused without harm.
 void AdviseHugePages(std::uint8_t* bytes, std::size_t size) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
   if (size < 2 * kHugePage) {
     return;
   }
@@ -41,6 +43,24 @@ void AdviseHugePages(std::uint8_t* bytes, std::size_t size) {
   const std::size_t lead =
       (pageSize - reinterpret_cast<std::uintptr_t>(bytes) % pageSize) % pageSize;
   ::madvise(bytes + lead, (size - lead) / pageSize * pageSize, MADV_HUGEPAGE);
+}
+
+// Runs part(from, to) over byte ranges covering 0..size. A single thread waits most of a large
+// pass on memory, so a large one is shared out over the cores in blocks of a huge page.
+template <class Part>
+void ForEachBlock(std::size_t size, const Part& part) {
+  if (size < 4 * kHugePage) {
+    part(std::size_t{0}, size);
+    return;
+  }
+  const auto blocks = static_cast<int>((size + kHugePage - 1) / kHugePage);
+  ForEachRowChunk(
+      blocks, 1, UsableThreads(),
+      [&](int firstBlock, int endBlock) {
+        part(static_cast<std::size_t>(firstBlock) * kHugePage,
+             std::min(size, static_cast<std::size_t>(endBlock) * kHugePage));
+      },
+      [](int /*firstBlock*/, int /*endBlock*/) {});
 }
 
 // The smallest rectangle from the origin that covers both sizes: what a change of size touches.
@@ -78,6 +98,17 @@ struct TBitmap::Storage {
     }
   }
 
+  // Pixels of their own, the same as other's.
+  Storage(const Storage& other) : Storage(other.width, other.height, other.format) {
+    ForEachBlock(other.ByteCount(), [&](std::size_t from, std::size_t to) {
+      std::memcpy(bytes.get() + from, other.bytes.get() + from, to - from);
+    });
+    neverWritten = other.neverWritten;
+  }
+  Storage& operator=(const Storage&) = delete;
+
+  std::size_t ByteCount() const { return stride * static_cast<std::size_t>(height); }
+
   int width;
   int height;
   TPixelFormat format;
@@ -93,7 +124,7 @@ TBitmap::TBitmap() : TBitmap(0, 0, pfDevice) {}
 TBitmap::TBitmap(int width, int height, TPixelFormat format) {
   RequireNonNegative(width, "width");
   RequireNonNegative(height, "height");
-  storage_ = std::make_unique<Storage>(width, height, format);
+  storage_ = std::make_shared<Storage>(width, height, format);
 }
 
 TBitmap::~TBitmap() = default;
@@ -164,10 +195,17 @@ const std::uint8_t* TBitmap::ScanLine(int y) const {
 }
 
 std::uint8_t* TBitmap::ScanLine(int y) {
-  const std::uint8_t* row = std::as_const(*this).ScanLine(y);
+  std::as_const(*this).ScanLine(y);
   // The caller may write anything through the row.
+  Unshare();
   storage_->neverWritten = false;
-  return const_cast<std::uint8_t*>(row);
+  return storage_->bytes.get() + static_cast<std::size_t>(y) * storage_->stride;
+}
+
+void TBitmap::Unshare() {
+  if (storage_.use_count() > 1) {
+    storage_ = std::make_shared<Storage>(*storage_);
+  }
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
@@ -195,6 +233,10 @@ void TBitmap::Fill(TColor colour) {
     return;
   }
   const TColor plain = ResolveColour(colour);
+  if (storage_.use_count() > 1) {
+    // Every pixel is overwritten: fresh pixels of its own serve as well as a copy, for less.
+    storage_ = std::make_shared<Storage>(Width(), Height(), PixelFormat());
+  }
   const std::size_t bytesPerPixel = static_cast<std::size_t>(BytesPerPixel());
   std::uint8_t* first = ScanLine(0);
   for (int x = 0; x < Width(); ++x) {
@@ -214,14 +256,8 @@ void TBitmap::Assign(const TBitmap& source) {
     return;
   }
   const TRect before = BoundsRect();
-  const Storage& from = *source.storage_;
-  if (from.width != Width() || from.height != Height() || from.format != PixelFormat()) {
-    storage_ = std::make_unique<Storage>(from.width, from.height, from.format);
-  }
-  // Same size and format, so the same stride: one copy of the whole raster.
-  std::memcpy(storage_->bytes.get(), from.bytes.get(),
-              from.stride * static_cast<std::size_t>(from.height));
-  storage_->neverWritten = from.neverWritten;
+  // Shared until either side writes; see Unshare.
+  storage_ = source.storage_;
   Changed(CoveringBoth(before, BoundsRect()));
 }
 
