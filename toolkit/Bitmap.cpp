@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -63,6 +65,58 @@ void ForEachBlock(std::size_t size, const Part& part) {
       [](int /*firstBlock*/, int /*endBlock*/) {});
 }
 
+// Large rasters come and go at the same few sizes: the cube, its copies, the zoomed
+// renderings. A block handed back to the system costs a page fault and a page clear for each
+// of its pages when memory is asked for again, several times the cost of writing it, so the
+// last few large blocks freed are kept for the next raster of their size.
+class SpareBlocks {
+public:
+  // Never destroyed: bitmaps may outlive every static object.
+  static SpareBlocks& Instance() {
+    static auto* const instance = new SpareBlocks;
+    return *instance;
+  }
+
+  // A kept block of exactly size bytes, or nullptr.
+  std::uint8_t* Take(std::size_t size) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto kept = std::find_if(blocks_.begin(), blocks_.end(),
+                                   [size](const Block& block) { return block.size == size; });
+    if (kept == blocks_.end()) {
+      return nullptr;
+    }
+    std::uint8_t* bytes = kept->bytes;
+    blocks_.erase(kept);
+    return bytes;
+  }
+
+  // Keeps a large block for a later Take, the oldest kept one making room; frees a small one.
+  void Give(std::uint8_t* bytes, std::size_t size) {
+    if (size < kKeptFrom) {
+      std::free(bytes);
+      return;
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (blocks_.size() == kKept) {
+      std::free(blocks_.front().bytes);
+      blocks_.erase(blocks_.begin());
+    }
+    blocks_.push_back({bytes, size});
+  }
+
+private:
+  struct Block {
+    std::uint8_t* bytes;
+    std::size_t size;
+  };
+  static constexpr std::size_t kKeptFrom = 4 * kHugePage;
+  // A generation or scan frees two: the picture's old pixels and the old working image.
+  static constexpr std::size_t kKept = 2;
+
+  std::mutex mutex_;
+  std::vector<Block> blocks_;
+};
+
 // The smallest rectangle from the origin that covers both sizes: what a change of size touches.
 TRect CoveringBoth(const TRect& a, const TRect& b) {
   return {0, 0, std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
@@ -71,35 +125,17 @@ TRect CoveringBoth(const TRect& a, const TRect& b) {
 }  // namespace
 
 struct TBitmap::Storage {
-  struct FreeBytes {
-    void operator()(std::uint8_t* block) const { std::free(block); }
+  struct GiveBack {
+    std::size_t size;
+    void operator()(std::uint8_t* block) const { SpareBlocks::Instance().Give(block, size); }
   };
 
-  // Zeroed by calloc: large rasters come as untouched zero pages from the system.
-  Storage(int w, int h, TPixelFormat f)
-      : width(w),
-        height(h),
-        format(f),
-        stride((static_cast<std::size_t>(w) * static_cast<std::size_t>(BytesPerPixelOf(f)) + 3) &
-               ~std::size_t{3}) {
-    const std::size_t rows = static_cast<std::size_t>(h);
-    const bool fits = stride <= INT_MAX && (rows == 0 || stride <= SIZE_MAX / rows);
-    if (fits) {
-      // At least one byte, so that every row pointer is a real one.
-      const std::size_t size = std::max<std::size_t>(stride * rows, 1);
-      bytes.reset(static_cast<std::uint8_t*>(std::calloc(size, 1)));
-      if (bytes) {
-        AdviseHugePages(bytes.get(), size);
-      }
-    }
-    if (!bytes) {
-      throw Exception("Not enough memory for a bitmap of " + std::to_string(w) + " x " +
-                      std::to_string(h) + " pixels");
-    }
-  }
+  // All zero.
+  Storage(int w, int h, TPixelFormat f) : Storage(w, h, f, Contents::kZero) {}
 
   // Pixels of their own, the same as other's.
-  Storage(const Storage& other) : Storage(other.width, other.height, other.format) {
+  Storage(const Storage& other)
+      : Storage(other.width, other.height, other.format, Contents::kUndefined) {
     ForEachBlock(other.ByteCount(), [&](std::size_t from, std::size_t to) {
       std::memcpy(bytes.get() + from, other.bytes.get() + from, to - from);
     });
@@ -109,11 +145,45 @@ struct TBitmap::Storage {
 
   std::size_t ByteCount() const { return stride * static_cast<std::size_t>(height); }
 
+  enum class Contents { kZero, kUndefined };
+  Storage(int w, int h, TPixelFormat f, Contents contents)
+      : width(w),
+        height(h),
+        format(f),
+        stride((static_cast<std::size_t>(w) * static_cast<std::size_t>(BytesPerPixelOf(f)) + 3) &
+               ~std::size_t{3}),
+        bytes(nullptr, GiveBack{0}) {
+    const std::size_t rows = static_cast<std::size_t>(h);
+    const bool fits = stride <= INT_MAX && (rows == 0 || stride <= SIZE_MAX / rows);
+    if (fits) {
+      // At least one byte, so that every row pointer is a real one.
+      const std::size_t size = std::max<std::size_t>(stride * rows, 1);
+      if (std::uint8_t* spare = SpareBlocks::Instance().Take(size)) {
+        bytes = {spare, GiveBack{size}};
+        if (contents == Contents::kZero) {
+          ForEachBlock(size, [&](std::size_t from, std::size_t to) {
+            std::memset(spare + from, 0, to - from);
+          });
+        }
+      } else {
+        // Large rasters come from calloc as untouched zero pages from the system.
+        bytes = {static_cast<std::uint8_t*>(std::calloc(size, 1)), GiveBack{size}};
+        if (bytes) {
+          AdviseHugePages(bytes.get(), size);
+        }
+      }
+    }
+    if (!bytes) {
+      throw Exception("Not enough memory for a bitmap of " + std::to_string(w) + " x " +
+                      std::to_string(h) + " pixels");
+    }
+  }
+
   int width;
   int height;
   TPixelFormat format;
   std::size_t stride;
-  std::unique_ptr<std::uint8_t[], FreeBytes> bytes;
+  std::unique_ptr<std::uint8_t[], GiveBack> bytes;
   // Still all zero as allocated: a change of size or format may allocate afresh instead of
   // converting.
   bool neverWritten = true;

@@ -439,3 +439,45 @@ TEST(Bitmap, ACanvasDrawsACopyOfItsOwnBitmapAsItWas) {
   }
   EXPECT_EQ(DifferenceFromPattern(copy), "");
 }
+
+// Large rasters reuse the memory of freed ones: a new one still starts black, padding
+// included, and a copy written to still leaves its source alone.
+TEST(Bitmap, LargeRastersStartBlackAndCopyExactlyAfterOthersWereFreed) {
+  // 4095 pixels of 3 bytes leave 3 bytes of padding in each 12 MiB raster's rows.
+  constexpr int kWidth = 4095;
+  constexpr int kHeight = 1024;
+  for (int round = 0; round < 3; ++round) {
+    auto used = std::make_unique<TBitmap>(kWidth, kHeight, TPixelFormat::pf24bit);
+    for (int y = 0; y < kHeight; ++y) {
+      std::fill_n(used->ScanLine(y), used->BytesPerLine(), std::uint8_t{0xA5});
+    }
+    used.reset();
+  }
+  TBitmap fresh(kWidth, kHeight, TPixelFormat::pf24bit);
+  ASSERT_EQ(fresh.BytesPerLine(), 3 * kWidth + 3);
+  for (int y = 0; y < kHeight; ++y) {
+    const std::uint8_t* row = std::as_const(fresh).ScanLine(y);
+    ASSERT_TRUE(std::all_of(row, row + fresh.BytesPerLine(), [](std::uint8_t b) { return b == 0; }))
+        << "row " << y;
+  }
+
+  for (int y = 0; y < kHeight; ++y) {
+    std::uint8_t* row = fresh.ScanLine(y);
+    for (int i = 0; i < 3 * kWidth; ++i) {
+      row[i] = static_cast<std::uint8_t>(y * 7 + i);
+    }
+  }
+  TBitmap copy;
+  copy.Assign(fresh);
+  copy.SetPixel(kWidth - 1, kHeight - 1, clWhite);
+  for (int y = 0; y < kHeight; ++y) {
+    const std::uint8_t* source = std::as_const(fresh).ScanLine(y);
+    const std::uint8_t* copied = std::as_const(copy).ScanLine(y);
+    const int compared = y == kHeight - 1 ? 3 * (kWidth - 1) : 3 * kWidth;
+    for (int i = 0; i < 3 * kWidth; ++i) {
+      ASSERT_EQ(source[i], static_cast<std::uint8_t>(y * 7 + i)) << "source row " << y;
+    }
+    ASSERT_TRUE(std::equal(source, source + compared, copied)) << "copy row " << y;
+  }
+  EXPECT_EQ(copy.Pixel(kWidth - 1, kHeight - 1), clWhite);
+}
