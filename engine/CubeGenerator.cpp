@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kTileSide = 256;
@@ -69,10 +73,40 @@ constexpr CubeRow kFirstRow = [] {
 void WriteCubeRow(std::uint8_t* row, int y) {
   const auto redHigh = static_cast<std::uint8_t>(kTilesPerSide * (y / kTileSide));
   const auto green = static_cast<std::uint8_t>(y % kTileSide);
-  for (std::size_t i = 0; i < kRowBytes; ++i) {
-    row[i] =
-        static_cast<std::uint8_t>(kFirstRow[i] | (kRedMask[i] & redHigh) | (kGreenMask[i] & green));
+  const auto byteAt = [&](std::size_t i) {
+    return static_cast<std::uint8_t>(kFirstRow[i] | (kRedMask[i] & redHigh) |
+                                     (kGreenMask[i] & green));
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Streaming stores bypass the caches. An ordinary store first reads the line it writes,
+  // which doubles the memory traffic of a raster written once and read much later; a single
+  // thread then writes at a third of memset's speed. They need 16-byte aligned targets.
+  for (; i < kRowBytes && reinterpret_cast<std::uintptr_t>(row + i) % 16 != 0; ++i) {
+    row[i] = byteAt(i);
   }
+  const __m128i red = _mm_set1_epi8(static_cast<char>(redHigh));
+  const __m128i greenBytes = _mm_set1_epi8(static_cast<char>(green));
+  const auto load = [](const CubeRow& bytes, std::size_t at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+  };
+  for (; i + 16 <= kRowBytes; i += 16) {
+    const __m128i channels = _mm_or_si128(_mm_and_si128(load(kRedMask, i), red),
+                                          _mm_and_si128(load(kGreenMask, i), greenBytes));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(row + i),
+                     _mm_or_si128(load(kFirstRow, i), channels));
+  }
+#endif
+  for (; i < kRowBytes; ++i) {
+    row[i] = byteAt(i);
+  }
+}
+
+// Makes the streaming stores so far visible to other threads before the rows are reported.
+void FinishRows() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 }  // namespace
@@ -88,6 +122,7 @@ void GenerateCube(RasterRows& raster, const ProgressCallback& progress) {
     for (int y = firstRow; y < endRow; ++y) {
       WriteCubeRow(rows[static_cast<std::size_t>(y)], y);
     }
+    FinishRows();
   };
   // Told in row order once the rows are written: count never runs ahead of the pixels done.
   std::int32_t count = 0;
