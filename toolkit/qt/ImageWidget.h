@@ -4,8 +4,8 @@
 
 class TImage;
 
-// The Qt side of a TImage: paints the exposed part of the picture 1:1 straight from the
-// bitmap's rows and turns Qt's mouse events into the image's events.
+// The Qt side of a TImage: paints the exposed part of the picture 1:1 from the bitmap's rows
+// and turns Qt's mouse events into the image's events.
 class ImageWidget : public QWidget {
 public:
   // image must outlive the widget.
