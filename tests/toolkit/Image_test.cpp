@@ -115,6 +115,28 @@ TEST_P(ImagePaintTest, PaintsThePictureOneToOneAndTheFaceBeyondIt) {
   }
 }
 
+// A paint of several rectangles, some across the picture's edge, one beyond it: each pixel
+// of the region shows its picture pixel or the face, and nothing outside the region is touched.
+TEST_P(ImagePaintTest, PaintsEachExposedRectangleInPlace) {
+  image_->SetBounds(10, 10, 8, 6);
+  image_->Picture().SetBitmap(PatternBitmap(5, 3, GetParam()));
+  const QRegion region =
+      QRegion(1, 0, 2, 6) + QRegion(0, 2, 8, 1) + QRegion(4, 0, 1, 1) + QRegion(6, 4, 2, 2);
+  ASSERT_GE(region.rectCount(), 4);
+  const QColor untouched(255, 0, 255);
+  QImage shown(8, 6, QImage::Format_RGB32);
+  shown.fill(untouched);
+  WidgetOf(*image_)->render(&shown, QPoint(), region, QWidget::RenderFlags());
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const QColor expected = !region.contains(QPoint(x, y)) ? untouched
+                              : x < 5 && y < 3               ? AsQColor(PatternColour(x, y))
+                                                             : AsQColor(clBtnFace);
+      EXPECT_EQ(shown.pixelColor(x, y), expected) << "at " << x << "," << y;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, ImagePaintTest,
                          testing::Values(TPixelFormat::pf24bit, TPixelFormat::pf32bit));
 

@@ -38,6 +38,9 @@ public:
   int BytesPerLine() const;
 
   // Row y from the top. Throws std::out_of_range "Scan line index out of range".
+  // The writable row first gives the bitmap pixels of its own if it shares them with a copy
+  // (see Assign). A writable row reaches only this bitmap until the next Assign from or to it,
+  // or change of size or format: fetch rows again after those.
   std::uint8_t* ScanLine(int y) override;
   const std::uint8_t* ScanLine(int y) const;
 
@@ -48,7 +51,10 @@ public:
   // Every pixel to one colour (system colours resolved).
   void Fill(TColor colour);
 
-  // Becomes an independent copy of source: size, format and pixels.
+  // Becomes an independent copy of source: size, format and pixels. The two share their
+  // pixels until either is written (through a writable row, SetPixel, Fill or the canvas) or
+  // changes size or format; the first write gives the writer a copy of its own, so a change
+  // to one never shows in the other.
   void Assign(const TBitmap& source);
 
   // Told the area whose pixels changed through a canvas, SetPixel, Fill or Assign, and
@@ -63,6 +69,10 @@ private:
   void Changed(const TRect& area);
   // Takes the new geometry, keeping the pixels inside both sizes, converted to the format.
   void Rebuild(int width, int height, TPixelFormat format);
+  // Before any write: pixels shared with a copy are copied, so the write reaches only this
+  // bitmap. Bitmaps belong to one thread, so the share count is exact.
+  void Unshare();
 
-  std::unique_ptr<Storage> storage_;
+  // Shared between copies made by Assign; every bitmap that writes owns its storage alone.
+  std::shared_ptr<Storage> storage_;
 };

@@ -10,16 +10,43 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace {
 
-// The bitmap's rows as a QImage that shares, never copies, their memory. Valid while the
-// bitmap lives unchanged in size and format.
+// A 32-bit bitmap's rows as a QImage that shares, never copies, their memory. Valid while the
+// bitmap lives unchanged.
 QImage RowsAsImage(const TBitmap& bitmap) {
-  const QImage::Format format =
-      bitmap.PixelFormat() == TPixelFormat::pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
-  return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(), format);
+  return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+                QImage::Format_RGB32);
+}
+
+// Area (inside the bitmap) of a 24-bit bitmap as a 32-bit image. Qt has no direct path for
+// 24-bit sources: it draws them span by span and hands the spans of a tall area to its thread
+// pool, so that every crosshair move would wait on other threads. A 32-bit image of the
+// exposed part alone is copied straight into the window's buffer.
+QImage AreaAsRgb32(const TBitmap& bitmap, const QRect& area) {
+  QImage image(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y) {
+    const std::uint8_t* source =
+        bitmap.ScanLine(area.top() + y) + 3 * static_cast<std::size_t>(area.left());
+    auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < area.width(); ++x, source += 3) {
+      target[x] = qRgb(source[2], source[1], source[0]);
+    }
+  }
+  return image;
+}
+
+// Draws area (inside the bitmap) of the bitmap 1:1 at the same place.
+void DrawArea(QPainter& painter, const TBitmap& bitmap, const QRect& area) {
+  if (bitmap.PixelFormat() == TPixelFormat::pf24bit) {
+    painter.drawImage(area.topLeft(), AreaAsRgb32(bitmap, area));
+  } else {
+    painter.drawImage(area.topLeft(), RowsAsImage(bitmap), area);
+  }
 }
 
 }  // namespace
@@ -37,19 +64,17 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QColor face = ToQColor(face_());
   const TBitmap* bitmap = picture_.Bitmap();
-  if (!picture_.HasPixels()) {
-    for (const QRect& exposed : event->region()) {
-      painter.fillRect(exposed, face);
-    }
-    return;
-  }
-  const QImage rows = RowsAsImage(*bitmap);
+  const QRect pictureRect =
+      picture_.HasPixels() ? QRect(0, 0, bitmap->Width(), bitmap->Height()) : QRect();
   for (const QRect& exposed : event->region()) {
-    const QRect inside = exposed & rows.rect();
+    // Clipped to one rectangle, Qt copies and fills directly; under the clip of a region of
+    // several it goes span by span, again over its thread pool.
+    painter.setClipRect(exposed);
+    const QRect inside = exposed & pictureRect;
     if (!inside.isEmpty()) {
-      painter.drawImage(inside.topLeft(), rows, inside);
+      DrawArea(painter, *bitmap, inside);
     }
-    for (const QRect& outside : QRegion(exposed).subtracted(QRegion(rows.rect()))) {
+    for (const QRect& outside : QRegion(exposed).subtracted(QRegion(pictureRect))) {
       painter.fillRect(outside, face);
     }
   }

@@ -9,8 +9,8 @@
 
 class TPicture;
 
-// The Qt side of a TImage: paints the exposed part of the picture 1:1 straight from the
-// bitmap's rows and turns Qt's mouse events into the image's events, at picture pixels.
+// The Qt side of a TImage: paints the exposed part of the picture 1:1 from the bitmap's rows
+// and turns Qt's mouse events into the image's events, at picture pixels.
 class ImageWidget : public QWidget {
 public:
   // picture must outlive the widget; face gives the colour painted where it has no pixels.
