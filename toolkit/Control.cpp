@@ -1,8 +1,10 @@
 #include "Control.h"
 
 #include "Form.h"
+#include "PopupMenu.h"
 #include "qt/QtFont.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -58,4 +60,34 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::Repaint() {
   widget_->repaint();
+}
+
+std::string TControl::Hint() const {
+  return widget_->toolTip().toStdString();
+}
+
+void TControl::SetHint(const std::string& hint) {
+  widget_->setToolTip(QString::fromStdString(hint));
+}
+
+void TControl::SetFocus() {
+  widget_->activateWindow();
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const {
+  return widget_->hasFocus();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (popupMenu_ == nullptr && menu != nullptr) {
+    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_,
+                     [this](const QPoint& at) {
+                       if (popupMenu_ != nullptr) {
+                         popupMenu_->Popup(*this, at.x(), at.y());
+                       }
+                     });
+  }
+  popupMenu_ = menu;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class TImage;
@@ -17,6 +18,8 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
 private:
   void Press(QMouseEvent& event);
@@ -24,4 +27,6 @@ private:
   TImage& image_;
   // A left press whose release over the widget is a click.
   bool clickPending_ = false;
+  // The widget that had the focus before this one took it: Tab moves on from there.
+  QPointer<QWidget> focusedBefore_;
 };
