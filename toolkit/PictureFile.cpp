@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -190,7 +191,11 @@ public:
     if (image.size() != stored) {
       RefuseDamaged();
     }
-    CopyIntoBitmap(image, orientation, *bitmap);
+    try {
+      CopyIntoBitmap(image, orientation, *bitmap);
+    } catch (const std::bad_alloc&) {
+      RefuseForMemory(shown);
+    }
     return bitmap;
   }
 
@@ -240,8 +245,12 @@ private:
       return std::make_unique<TBitmap>(size.width(), size.height(), TPixelFormat::pf24bit);
     } catch (const std::exception&) {
       // The bitmap's own refusal, or the allocator's.
-      Refuse("not enough memory for a picture of " + SizeText(size.width(), size.height()));
+      RefuseForMemory(size);
     }
+  }
+
+  [[noreturn]] void RefuseForMemory(QSize size) const {
+    Refuse("not enough memory for a picture of " + SizeText(size.width(), size.height()));
   }
 
   const std::string& fileName_;

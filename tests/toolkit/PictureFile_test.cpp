@@ -173,6 +173,25 @@ protected:
   static std::string CannotOpen(const std::string& name, const std::string& reason) {
     return "Cannot open \"" + FullPath(name) + "\": " + reason;
   }
+
+  // Reads image, written as a TIFF with the orientation, both through ReadPictureFile and through
+  // Qt's reader turning it by itself.
+  static void ExpectTurnedAsQtTurnsIt(const QImage& image,
+                                      QImageIOHandler::Transformations transformation) {
+    WriteFile("tall.tif", Encode(image, "tiff", -1, transformation));
+    QImageReader qtReader("tall.tif");
+    qtReader.setAutoTransform(true);
+    const QImage turned = qtReader.read().convertToFormat(QImage::Format_BGR888);
+    const std::unique_ptr<TBitmap> bitmap = ReadPictureFile("tall.tif");
+    ASSERT_EQ(bitmap->Width(), turned.width());
+    ASSERT_EQ(bitmap->Height(), turned.height());
+    for (int y = 0; y < turned.height(); ++y) {
+      ASSERT_EQ(std::memcmp(bitmap->ScanLine(y), turned.constScanLine(y),
+                            static_cast<std::size_t>(turned.width()) * 3),
+                0)
+          << "row " << y;
+    }
+  }
 };
 
 struct FormatCase {
@@ -456,30 +475,21 @@ TEST_F(PictureFileTest, TiffOrientationTurnsThePicture) {
   }
 }
 
-// A picture taller than the rows converted at a time, in every orientation, against Qt's own
-// turning of the same file.
-TEST_F(PictureFileTest, OrientationMatchesQtOnATallPicture) {
-  QImage image(5, 37, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      image.setPixel(x, y, qRgb(10 + 40 * x, 3 * y, 255 - 5 * y));
+// Pictures taller than the rows converted at a time, in every orientation, against Qt's own
+// turning of the same file: a narrow one, and one of 3.2 million pixels, which is shared out
+// between three threads (on a machine with as many cores) in parts of unequal size.
+TEST_F(PictureFileTest, OrientationMatchesQtOnTallPictures) {
+  for (const QSize size : {QSize(5, 37), QSize(2000, 1601)}) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        image.setPixel(x, y, qRgb(x & 255, (x >> 8) * 16 + (y >> 8), y & 255));
+      }
     }
-  }
-  for (int orientation = 0; orientation < 8; ++orientation) {
-    SCOPED_TRACE(orientation);
-    const auto transformation = QImageIOHandler::Transformations(orientation);
-    WriteFile("tall.tif", Encode(image, "tiff", -1, transformation));
-    QImageReader qtReader("tall.tif");
-    qtReader.setAutoTransform(true);
-    const QImage turned = qtReader.read().convertToFormat(QImage::Format_BGR888);
-    const std::unique_ptr<TBitmap> bitmap = ReadPictureFile("tall.tif");
-    ASSERT_EQ(bitmap->Width(), turned.width());
-    ASSERT_EQ(bitmap->Height(), turned.height());
-    for (int y = 0; y < turned.height(); ++y) {
-      ASSERT_EQ(std::memcmp(bitmap->ScanLine(y), turned.constScanLine(y),
-                            static_cast<std::size_t>(turned.width()) * 3),
-                0)
-          << "row " << y;
+    for (int orientation = 0; orientation < 8; ++orientation) {
+      SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                   ", orientation " + std::to_string(orientation));
+      ExpectTurnedAsQtTurnsIt(image, QImageIOHandler::Transformations(orientation));
     }
   }
 }

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -231,49 +235,122 @@ private:
   std::array<std::uint8_t, 256 * 3> palette_{};
 };
 
+// Copies bands of rows of the picture into the bitmap's rows, turned. Bands write disjoint
+// bytes of the bitmap, so several may be copied at once.
+class BandCopier {
+public:
+  BandCopier(const QImage& image, QImageIOHandler::Transformations orientation,
+             const std::vector<std::uint8_t*>& rows)
+      : converter_(image),
+        rows_(rows),
+        width_(image.width()),
+        height_(image.height()),
+        rowBytes_(static_cast<std::size_t>(width_) * 3),
+        mirror_(orientation.testFlag(QImageIOHandler::TransformationMirror)),
+        flip_(orientation.testFlag(QImageIOHandler::TransformationFlip)),
+        turn_(orientation.testFlag(QImageIOHandler::TransformationRotate90)) {}
+
+  int Bands() const { return (height_ + kBandRows - 1) / kBandRows; }
+
+  // Copies bands first to end. False when a band could not be converted for want of memory.
+  bool Copy(int firstBand, int endBand) const {
+    // Rows that keep their pixels' order are converted straight into the bitmap; others go
+    // through the band's converted rows first.
+    const bool straight = !mirror_ && !turn_;
+    std::vector<std::uint8_t> converted(straight ? 0 : rowBytes_ * kBandRows);
+    for (int bandIndex = firstBand; bandIndex < endBand; ++bandIndex) {
+      const int first = bandIndex * kBandRows;
+      const int count = std::min(kBandRows, height_ - first);
+      const QImage band = converter_.Band(first, count);
+      if (band.isNull()) {
+        return false;
+      }
+      for (int y = first; y < first + count; ++y) {
+        std::uint8_t* out =
+            straight ? rows_[static_cast<std::size_t>(PlacedY(y))]
+                     : converted.data() + static_cast<std::size_t>(y - first) * rowBytes_;
+        converter_.Convert(converter_.Row(band, first, y), out);
+        if (mirror_ && !turn_) {
+          std::uint8_t* target = rows_[static_cast<std::size_t>(PlacedY(y))];
+          for (int x = 0; x < width_; ++x) {
+            std::memcpy(target + 3 * static_cast<std::size_t>(width_ - 1 - x), out + 3 * x, 3);
+          }
+        }
+      }
+      if (turn_) {
+        Turn(converted, first, count);
+      }
+    }
+    return true;
+  }
+
+private:
+  // The row after mirroring and flipping, before the quarter turn.
+  int PlacedY(int y) const { return flip_ ? height_ - 1 - y : y; }
+
+  // A quarter turn clockwise: column x becomes row x, row y becomes column height - 1 - y.
+  void Turn(const std::vector<std::uint8_t>& converted, int first, int count) const {
+    for (int x = 0; x < width_; ++x) {
+      std::uint8_t* target = rows_[static_cast<std::size_t>(mirror_ ? width_ - 1 - x : x)];
+      const std::uint8_t* source = converted.data() + 3 * static_cast<std::size_t>(x);
+      for (int y = first; y < first + count; ++y, source += rowBytes_) {
+        std::memcpy(target + 3 * static_cast<std::size_t>(height_ - 1 - PlacedY(y)), source, 3);
+      }
+    }
+  }
+
+  const RowConverter converter_;
+  const std::vector<std::uint8_t*>& rows_;
+  const int width_;
+  const int height_;
+  const std::size_t rowBytes_;
+  const bool mirror_;
+  const bool flip_;
+  const bool turn_;
+};
+
+// Converting is a few passes over memory, and a fresh bitmap's pages are cleared by the system
+// as they are first written; a few threads share both. Small pictures are not worth a thread.
+int ThreadsFor(const QImage& image, int bands) {
+  constexpr std::int64_t kPixelsPerThread = std::int64_t{1} << 20;
+  constexpr int kMostThreads = 8;
+  const std::int64_t pixels = std::int64_t{image.width()} * image.height();
+  const auto hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return static_cast<int>(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1,
+                                                   std::min({kMostThreads, hardware, bands})));
+}
+
 }  // namespace
 
 void CopyIntoBitmap(const QImage& image, QImageIOHandler::Transformations orientation,
                     TBitmap& bitmap) {
-  const int width = image.width();
-  const int height = image.height();
-  const bool mirror = orientation.testFlag(QImageIOHandler::TransformationMirror);
-  const bool flip = orientation.testFlag(QImageIOHandler::TransformationFlip);
-  const bool turn = orientation.testFlag(QImageIOHandler::TransformationRotate90);
-  const RowConverter converter(image);
-  const auto rowBytes = static_cast<std::size_t>(width) * 3;
-
-  // Rows that keep their pixels' order are converted straight into the bitmap; others go
-  // through a band of converted rows first.
-  const bool straight = !mirror && !turn;
-  std::vector<std::uint8_t> converted(straight ? 0 : rowBytes * kBandRows);
-  for (int first = 0; first < height; first += kBandRows) {
-    const int count = std::min(kBandRows, height - first);
-    const QImage band = converter.Band(first, count);
-    for (int y = first; y < first + count; ++y) {
-      // The row after mirroring and flipping, before the quarter turn.
-      const int placedY = flip ? height - 1 - y : y;
-      std::uint8_t* out = straight
-                              ? bitmap.ScanLine(placedY)
-                              : converted.data() + static_cast<std::size_t>(y - first) * rowBytes;
-      converter.Convert(converter.Row(band, first, y), out);
-      if (mirror && !turn) {
-        std::uint8_t* target = bitmap.ScanLine(placedY);
-        for (int x = 0; x < width; ++x) {
-          std::memcpy(target + 3 * static_cast<std::size_t>(width - 1 - x), out + 3 * x, 3);
-        }
-      }
+  // The threads write through these pointers only: the bitmap itself is touched here.
+  std::vector<std::uint8_t*> rows(static_cast<std::size_t>(bitmap.Height()));
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    rows[static_cast<std::size_t>(y)] = bitmap.ScanLine(y);
+  }
+  const BandCopier copier(image, orientation, rows);
+  const int bands = copier.Bands();
+  const int threads = ThreadsFor(image, bands);
+  std::atomic<bool> failed{false};
+  const auto copy = [&](int part) {
+    if (!copier.Copy(bands * part / threads, bands * (part + 1) / threads)) {
+      failed = true;
     }
-    if (turn) {
-      // A quarter turn clockwise: column x becomes row x, row y becomes column height - 1 - y.
-      for (int x = 0; x < width; ++x) {
-        std::uint8_t* target = bitmap.ScanLine(mirror ? width - 1 - x : x);
-        const std::uint8_t* source = converted.data() + 3 * static_cast<std::size_t>(x);
-        for (int y = first; y < first + count; ++y, source += rowBytes) {
-          const int placedY = flip ? height - 1 - y : y;
-          std::memcpy(target + 3 * static_cast<std::size_t>(height - 1 - placedY), source, 3);
-        }
-      }
+  };
+  std::vector<std::thread> workers;
+  for (int part = 1; part < threads; ++part) {
+    try {
+      workers.emplace_back(copy, part);
+    } catch (const std::system_error&) {
+      copy(part);  // no thread to be had: this one does the part
     }
+  }
+  copy(0);
+  for (std::thread& worker : workers) {
+    worker.join();
+  }
+  if (failed) {
+    throw std::bad_alloc();
   }
 }
