@@ -66,6 +66,10 @@ TForm1::TForm1() {
   ColorDialog1 = Create<TColorDialog>();
   ColorDialog1->SetOptions(cdFullOpen);
   PopupMenu1 = Create<TPopupMenu>();
+  SaveDialog1 = Create<TSaveDialog>();
+  SaveDialog1->SetTitle("Export palette");
+  SaveDialog1->SetFilter("GIMP palette (*.gpl);;CSS custom properties (*.css)");
+  SaveDialog1->SetDefaultExt("gpl");
 
   SetFocusOrder({Button1, Button2,  Button3,  Edit1,    Edit2,    TrackBar1, TrackBar2,
                  Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
@@ -105,6 +109,7 @@ void TForm1::BindEvents() {
     Image3KeyDown(sender, key, shift);
   };
   PopupMenu1->Add("Copy shades", [this](TObject* /*sender*/) { CopyShades(); });
+  PopupMenu1->Add("Export palette...", [this](TObject* /*sender*/) { ExportPalette(); });
   Image1->SetPopupMenu(PopupMenu1);
   Image2->SetPopupMenu(PopupMenu1);
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });

@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "ColorDialog.h"
 #include "Edit.h"
+#include "FileDialog.h"
 #include "Form.h"
 #include "Gauge.h"
 #include "Image.h"
@@ -50,8 +51,9 @@ public:
   TButton* Button11;
   TButton* Button9;
   TColorDialog* ColorDialog1;
-  // The shade strips' menu.
+  // The shade strips' menu: "Copy shades" and "Export palette...".
   TPopupMenu* PopupMenu1;
+  TSaveDialog* SaveDialog1;  // where "Export palette..." writes
 
   void FormCreate(TObject* Sender);
   void FormResize(TObject* Sender);
@@ -81,6 +83,7 @@ public:
   void GoToColour();
   // The strips' menu.
   void CopyShades();
+  void ExportPalette();
 
   // Inverts the dashed crosshair lines at (FCrossX, FCrossY) across the whole shown picture;
   // drawing the same lines twice restores the pixels under them.

@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QTest>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -333,6 +335,104 @@ TEST_F(ColourWorkTest, CopyShadesFromAStripsMenuGivesBothStripsAsDrawn) {
                                       "darker 9% #E80000", "darker 10% #E50000"}));
   EXPECT_TRUE(errors_.empty());
   EXPECT_FALSE(Form1->Caption() != "Form1") << "a right-click on a strip must not scroll or pan";
+}
+
+struct ExportCase {
+  const char* name;
+  const char* chosen;   // the name typed into the dialog
+  const char* written;  // the file that appears
+  bool css;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ExportPaletteTest : public ColourWorkTest, public testing::WithParamInterface<ExportCase> {
+protected:
+  static void AnswerSaveDialog(const std::string& path) {
+    AnswerNextDialog([path](QDialog& dialog) {
+      auto& files = dynamic_cast<QFileDialog&>(dialog);
+      files.selectFile(QString::fromStdString(path));
+      static_cast<QDialog&>(files).accept();  // QFileDialog hides accept()
+    });
+  }
+
+  // The shades read back from a written file, one "lighter 9% #FF1717" per shade, whatever the
+  // file's format.
+  static std::vector<std::string> ShadesIn(const std::filesystem::path& file, bool css) {
+    std::ifstream in(file);
+    std::vector<std::string> shades;
+    std::string line;
+    if (!css) {
+      std::getline(in, line);
+      EXPECT_EQ(line, "GIMP Palette");
+    }
+    while (std::getline(in, line)) {
+      if (css) {
+        // "  --lighter-9: #FF1717;"
+        const std::size_t name = line.find("--");
+        const std::size_t colon = line.find(':', name);
+        if (name == std::string::npos || colon == std::string::npos) {
+          continue;
+        }
+        std::string shade = line.substr(name + 2, colon - name - 2);
+        const std::size_t dash = shade.find('-');
+        shade =
+            shade.substr(0, dash) + " " + shade.substr(dash + 1) + "% " + line.substr(colon + 2, 7);
+        EXPECT_EQ(line.back(), ';');
+        shades.push_back(shade);
+      } else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) == 0 &&
+                 line[0] != ' ') {
+        EXPECT_TRUE(line.rfind("Name:", 0) == 0 || line[0] == '#') << line;
+      } else {
+        std::istringstream fields(line);
+        int red = 0, green = 0, blue = 0;
+        fields >> red >> green >> blue;
+        std::string name;
+        std::getline(fields >> std::ws, name);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", red, green, blue);
+        shades.push_back(name + " " + hex);
+      }
+    }
+    return shades;
+  }
+};
+
+TEST_P(ExportPaletteTest, WritesBothStripsAsAPaletteFile) {
+  const ExportCase& c = GetParam();
+  Form1->Button1->Click();
+  ClickView(3840, 3840);  // red
+  Form1->Edit1->SetText("9");
+  Form1->Edit2->SetText("11");
+  Form1->Button3->Click();
+  AnswerSaveDialog((workDir_ / c.chosen).string());
+  ChooseFromStripMenu(Form1->Image1, "Export palette...");
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  ASSERT_TRUE(std::filesystem::exists(workDir_ / c.written));
+  EXPECT_EQ(ShadesIn(workDir_ / c.written, c.css),
+            (std::vector<std::string>{"lighter 9% #FF1717", "lighter 10% #FF1A1A",
+                                      "darker 9% #E80000", "darker 10% #E50000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportPaletteTest,
+                         testing::Values(ExportCase{"Gimp", "red.gpl", "red.gpl", false},
+                                         ExportCase{"NoExtensionIsGimp", "red", "red.gpl", false},
+                                         ExportCase{"Css", "red.css", "red.css", true},
+                                         ExportCase{"CssInCapitals", "RED.CSS", "RED.CSS", true}),
+                         [](const testing::TestParamInfo<ExportCase>& test) {
+                           return std::string(test.param.name);
+                         });
+
+TEST_F(ExportPaletteTest, AnUnwritablePlaceSaysWhyAndWritesNothing) {
+  Form1->Button3->Click();
+  const std::filesystem::path target = workDir_ / "missing" / "red.gpl";
+  AnswerSaveDialog(target.string());
+  ChooseFromStripMenu(Form1->Image1, "Export palette...");
+  EXPECT_EQ(errors_, std::vector<std::string>{"Cannot create file \"" + target.string() +
+                                              "\". No such file or directory."});
+  EXPECT_FALSE(std::filesystem::exists(workDir_ / "missing"));
 }
 
 TEST_F(ColourWorkTest, CopyShadesWithoutStripsSaysSo) {
