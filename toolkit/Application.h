@@ -19,12 +19,17 @@ public:
   TApplication();
   ~TApplication();
 
-  // Starts the windowing system. argc and argv must outlive the application.
+  // Starts the windowing system. argc and argv must outlive the application. Without a
+  // display it says why on standard error and ends the program with exit code 1.
   void Initialize(int& argc, char** argv);
+  // The desktop entry the program belongs to, its file name without ".desktop", so that the
+  // desktop matches the windows with their menu entry and icon. Callable before Initialize.
+  void SetDesktopFileName(const std::string& name);
 
   // Creates a form and stores it in ref before its OnCreate runs; the first form created is
   // the main form. Forms live until the application ends.
-  template <class T> void CreateForm(T*& ref) {
+  template <class T>
+  void CreateForm(T*& ref) {
     auto form = std::make_unique<T>();
     ref = form.get();
     AddForm(std::move(form));
@@ -69,7 +74,8 @@ extern TApplication* Application;
 std::string ErrorMessageText(const std::string& text);
 
 // Runs a handler inside the error boundary: nothing it throws crosses into the message loop.
-template <class Handler, class... Args> void InvokeHandler(const Handler& handler, Args&&... args) {
+template <class Handler, class... Args>
+void InvokeHandler(const Handler& handler, Args&&... args) {
   if (!handler) {
     return;
   }
