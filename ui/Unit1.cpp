@@ -25,7 +25,7 @@ TTrackBar* PlaceTrackBar(TForm& form, int top, int position) {
 }  // namespace
 
 TForm1::TForm1() {
-  SetCaption("Form1");
+  SetCaption(kPlainCaption);
   SetBounds(372, 136, 728, 745);
   SetColor(clBtnFace);
   SetFont(TFont{"MS Sans Serif", -11, false});
@@ -66,6 +66,8 @@ TForm1::TForm1() {
   ColorDialog1 = Create<TColorDialog>();
   ColorDialog1->SetOptions(cdFullOpen);
   PopupMenu1 = Create<TPopupMenu>();
+  OpenDialog1 = Create<TOpenDialog>();
+  SaveDialog1 = Create<TSaveDialog>();
 
   SetFocusOrder({Button1, Button2,  Button3,  Edit1,    Edit2,    TrackBar1, TrackBar2,
                  Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
@@ -110,6 +112,14 @@ void TForm1::BindEvents() {
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });
   AddShortCut("Ctrl+G", [this](TObject* /*sender*/) { GoToColour(); });
   AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
+  AddShortCut("Ctrl+O", [this](TObject* /*sender*/) { OpenPictureDialog(); });
+  AddShortCut("Ctrl+Shift+S", [this](TObject* /*sender*/) { SaveAs(); });
+  AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });
+  AddShortCut("Ctrl+Shift+Z", [this](TObject* /*sender*/) { Redo(); });
+  AddShortCut("Ctrl+Y", [this](TObject* /*sender*/) { Redo(); });
+  OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
+    OpenDroppedFiles(files);
+  };
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
@@ -126,20 +136,21 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
         Image3->Picture().Clear();
         return cube;
       },
-      [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); });
+      [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); },
+      TPictureOrigin{});
 }
 
 void TForm1::RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
-                               const std::function<void(TBitmap&, const ProgressCallback&)>& fill) {
+                               const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
+                               const TPictureOrigin& origin) {
   Gauge1->SetProgress(0);
   const CrossLift lift(*this);
   std::unique_ptr<TBitmap> image = prepare();
   Gauge1->SetMaxValue(image->Width() * image->Height());
-  FWorkBitmap = std::move(image);
-  FZoomPercent = 100;
+  TakeNewWorkImage(std::move(image), origin);
   const TDateTime start = Now();
   fill(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
-  Image3->Picture().Assign(*FWorkBitmap);
+  ShowWorkImageAt(100);
   Label1->SetCaption(ElapsedTimeText(start, Now()));
 }
 

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "TestPictures.h"
 #include "Unit1.h"
 
 #include <fcntl.h>
@@ -35,18 +36,6 @@ Rgb PixelOf(const TBitmap& picture, int x, int y) {
 // What the inverting red pen leaves on a pixel.
 Rgb Inverted(Rgb under) {
   return {under.red, 255 - under.green, 255 - under.blue};
-}
-
-bool SameBitmaps(const TBitmap& a, const TBitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height() || a.PixelFormat() != b.PixelFormat()) {
-    return false;
-  }
-  for (int y = 0; y < a.Height(); ++y) {
-    if (!std::equal(a.ScanLine(y), a.ScanLine(y) + a.Width() * a.BytesPerPixel(), b.ScanLine(y))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
