@@ -1,11 +1,18 @@
+#include "CommandLine.h"
+
 #include "Application.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {
+  const CommandLine commandLine = TakeCommandLine(argc, argv);
+  if (commandLine.exitCode) {
+    return *commandLine.exitCode;
+  }
+  Application->SetDesktopFileName(SHADECUBE_APP_ID);
   Application->Initialize(argc, argv);
   CreateWindows();
-  if (argc > 1) {
-    OpenPictureAtStartUp(argv[1]);
+  if (commandLine.picture) {
+    OpenPictureAtStartUp(*commandLine.picture);
   }
   return Application->Run();
 }

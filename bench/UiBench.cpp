@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Startup.h"
 #include "Unit1.h"
+#include "Unit3.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,18 +11,38 @@
 
 namespace {
 
-void Generate() {
-  Form1->Button1->Click();
+// A click and the repaint it causes.
+void Click(TButton& button) {
+  button.Click();
+  Application->ProcessMessages();
 }
 
+void Generate() {
+  Click(*Form1->Button1);
+}
+
+// Once the mouse has moved over the view the crosshair stays shown, and each long action
+// lifts it and draws it again on the new picture.
+void ShowCrosshair() {
+  Form1->Image3MouseMove(Form1->Image3, 0, 300, 200);
+  Application->ProcessMessages();
+}
+
+template <bool kCrosshair>
 void BM_Button1Click(benchmark::State& state) {
+  if (kCrosshair) {
+    ShowCrosshair();
+  }
   for (auto _ : state) {
     Generate();
   }
 }
-BENCHMARK(BM_Button1Click)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+template <bool kCrosshair>
 void BM_Button4Click_0_100(benchmark::State& state) {
+  if (kCrosshair) {
+    ShowCrosshair();
+  }
   Form1->Edit1->SetText("0");
   Form1->Edit2->SetText("100");
   Form1->Edit3->SetText("0");
@@ -31,14 +52,30 @@ void BM_Button4Click_0_100(benchmark::State& state) {
     state.PauseTiming();
     Generate();
     state.ResumeTiming();
-    Form1->Button4->Click();
+    Click(*Form1->Button4);
   }
 }
-BENCHMARK(BM_Button4Click_0_100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Nothing shows the crosshair before these two run.
+BENCHMARK(BM_Button1Click<false>)
+    ->Name("BM_Button1Click")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Button4Click_0_100<false>)
+    ->Name("BM_Button4Click_0_100")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Button1Click<true>)
+    ->Name("BM_Button1Click_CrosshairShown")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Button4Click_0_100<true>)
+    ->Name("BM_Button4Click_0_100_CrosshairShown")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Remove the old crosshair, draw the new one and repaint what changed.
-void BM_MouseMove(benchmark::State& state) {
-  Generate();
+void MoveMouseOverTheCube(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     const int x = 200 + step % 300;
@@ -48,7 +85,27 @@ void BM_MouseMove(benchmark::State& state) {
     ++step;
   }
 }
+
+void BM_MouseMove(benchmark::State& state) {
+  Generate();
+  MoveMouseOverTheCube(state);
+}
 BENCHMARK(BM_MouseMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The same with the navigator shown beside the main window.
+void BM_MouseMoveNavigatorOpen(benchmark::State& state) {
+  Generate();
+  Form1->Button9->Click();
+  Application->ProcessMessages();
+  MoveMouseOverTheCube(state);
+  Form3->Hide();
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_MouseMoveNavigatorOpen)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Repetitions(9)

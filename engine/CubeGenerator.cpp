@@ -1,15 +1,29 @@
 #include "CubeGenerator.h"
 
+#include "RowChunks.h"
+
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr int kTileSide = 256;
 constexpr int kTilesPerSide = kCubeSide / kTileSide;
 constexpr std::size_t kRowBytes = 3 * static_cast<std::size_t>(kCubeSide);
+// 16 rows of 12 KiB: 256 chunks, small enough to share out evenly over many threads and
+// large enough that handing them out costs nothing next to writing them.
+constexpr int kChunkRows = 16;
+// The progress steps: each picture row holds 16 tile rows of 256 pixels.
+constexpr std::int32_t kTileRowPixels = kTileSide;
+constexpr int kTileRowsPerRow = kTilesPerSide;
 
 using BandRows = std::array<std::uint8_t*, kTileSide>;
 
@@ -30,48 +44,95 @@ BandRows FetchBand(RasterRows& raster, int band) {
   return rows;
 }
 
-// 0xFF at the green byte of every pixel of a cube row, 0 elsewhere.
-constexpr std::array<std::uint8_t, kRowBytes> kGreenMask = [] {
-  std::array<std::uint8_t, kRowBytes> mask{};
-  for (std::size_t i = 1; i < kRowBytes; i += 3) {
+using CubeRow = std::array<std::uint8_t, kRowBytes>;
+
+// A cube row with every pixel's byte `channel` set to 0xFF, the others 0.
+constexpr CubeRow ChannelMask(std::size_t channel) {
+  CubeRow mask{};
+  for (std::size_t i = channel; i < kRowBytes; i += 3) {
     mask[i] = 0xFF;
   }
   return mask;
-}();
+}
 
-// One cube row of band `band` with green 0: blue runs 0..255 within each tile, red is
-// 16 * band + tile column.
-std::array<std::uint8_t, kRowBytes> BandTemplate(int band) {
-  std::array<std::uint8_t, kRowBytes> bytes{};
-  for (int x = 0; x < kCubeSide; ++x) {
-    const std::size_t offset = 3 * static_cast<std::size_t>(x);
-    bytes[offset] = static_cast<std::uint8_t>(x % kTileSide);
-    bytes[offset + 2] = static_cast<std::uint8_t>(kTilesPerSide * band + x / kTileSide);
+constexpr CubeRow kGreenMask = ChannelMask(1);
+constexpr CubeRow kRedMask = ChannelMask(2);
+
+// The cube row of band 0 with green 0: blue runs 0..255 within each tile, red is the tile
+// column. Band b adds 16 * b to red, which leaves the tile column's four bits alone.
+constexpr CubeRow kFirstRow = [] {
+  CubeRow bytes{};
+  for (std::size_t x = 0; x < static_cast<std::size_t>(kCubeSide); ++x) {
+    bytes[3 * x] = static_cast<std::uint8_t>(x % kTileSide);
+    bytes[3 * x + 2] = static_cast<std::uint8_t>(x / kTileSide);
   }
   return bytes;
+}();
+
+// Picture row y of the cube: band y / 256, green y % 256.
+void WriteCubeRow(std::uint8_t* row, int y) {
+  const auto redHigh = static_cast<std::uint8_t>(kTilesPerSide * (y / kTileSide));
+  const auto green = static_cast<std::uint8_t>(y % kTileSide);
+  const auto byteAt = [&](std::size_t i) {
+    return static_cast<std::uint8_t>(kFirstRow[i] | (kRedMask[i] & redHigh) |
+                                     (kGreenMask[i] & green));
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Streaming stores bypass the caches. An ordinary store first reads the line it writes,
+  // which doubles the memory traffic of a raster written once and read much later; a single
+  // thread then writes at a third of memset's speed. They need 16-byte aligned targets.
+  for (; i < kRowBytes && reinterpret_cast<std::uintptr_t>(row + i) % 16 != 0; ++i) {
+    row[i] = byteAt(i);
+  }
+  const __m128i red = _mm_set1_epi8(static_cast<char>(redHigh));
+  const __m128i greenBytes = _mm_set1_epi8(static_cast<char>(green));
+  const auto load = [](const CubeRow& bytes, std::size_t at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+  };
+  for (; i + 16 <= kRowBytes; i += 16) {
+    const __m128i channels = _mm_or_si128(_mm_and_si128(load(kRedMask, i), red),
+                                          _mm_and_si128(load(kGreenMask, i), greenBytes));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(row + i),
+                     _mm_or_si128(load(kFirstRow, i), channels));
+  }
+#endif
+  for (; i < kRowBytes; ++i) {
+    row[i] = byteAt(i);
+  }
+}
+
+// Makes the streaming stores so far visible to other threads before the rows are reported.
+void FinishRows() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 }  // namespace
 
 void GenerateCube(RasterRows& raster, const ProgressCallback& progress) {
   RequireCubeFits(raster);
-  std::int32_t count = 0;
-  for (int band = 0; band < kTilesPerSide; ++band) {
-    const BandRows rows = FetchBand(raster, band);
-    const std::array<std::uint8_t, kRowBytes> bandTemplate = BandTemplate(band);
-    for (int green = 0; green < kTileSide; ++green) {
-      std::uint8_t* row = rows[static_cast<std::size_t>(green)];
-      const auto greenByte = static_cast<std::uint8_t>(green);
-      for (std::size_t i = 0; i < kRowBytes; ++i) {
-        row[i] = static_cast<std::uint8_t>(bandTemplate[i] | (kGreenMask[i] & greenByte));
-      }
+  // Rows are fetched on the calling thread: a raster need not hand out rows safely from others.
+  std::vector<std::uint8_t*> rows(static_cast<std::size_t>(kCubeSide));
+  for (int y = 0; y < kCubeSide; ++y) {
+    rows[static_cast<std::size_t>(y)] = raster.ScanLine(y);
+  }
+  const auto work = [&rows](int firstRow, int endRow) {
+    for (int y = firstRow; y < endRow; ++y) {
+      WriteCubeRow(rows[static_cast<std::size_t>(y)], y);
     }
-    // Progress counts the band's 4096 tile rows of 256 pixels, told once the band is written.
-    for (int segment = 0; segment < kTilesPerSide * kTileSide; ++segment) {
-      count += kTileSide;
+    FinishRows();
+  };
+  // Told in row order once the rows are written: count never runs ahead of the pixels done.
+  std::int32_t count = 0;
+  const auto chunkDone = [&](int firstRow, int endRow) {
+    for (int step = 0; step < (endRow - firstRow) * kTileRowsPerRow; ++step) {
+      count += kTileRowPixels;
       progress(count);
     }
-  }
+  };
+  ForEachRowChunk(kCubeSide, kChunkRows, UsableThreads(), work, chunkDone);
 }
 
 void GenerateCubeReference(RasterRows& raster, const ProgressCallback& progress) {

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace {
 
 class ChunkQueue {
@@ -95,4 +97,13 @@ void ForEachRowChunk(int rowCount, int chunkRows, unsigned threads,
     queue.WaitDone(chunk);
     chunkDone(queue.FirstRow(chunk), queue.EndRow(chunk));
   }
+}
+
+unsigned UsableThreads() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    return static_cast<unsigned>(std::max(CPU_COUNT(&allowed), 1));
+  }
+  return std::max(std::thread::hardware_concurrency(), 1u);
 }

@@ -4,11 +4,9 @@
 #include "ShadeArithmetic.h"
 #include "ShadeSet.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -54,7 +52,7 @@ unsigned ThreadsFor(int width, int height) {
   if (static_cast<long long>(width) * height < kParallelPixels) {
     return 1;
   }
-  return std::max(std::thread::hardware_concurrency(), 1u);
+  return UsableThreads();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Button.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "ErrorBoundary.h"
+#include "qt/Widgets.h"
 
 #include <QPushButton>
 #include <QString>
@@ -9,12 +9,12 @@
 namespace {
 
 QPushButton* PushButton(const TButton& button) {
-  return static_cast<QPushButton*>(button.Widget());
+  return static_cast<QPushButton*>(WidgetOf(button));
 }
 
 }  // namespace
 
-TButton::TButton(TForm& owner) : TControl(owner, new QPushButton(owner.ContentWidget())) {
+TButton::TButton(TForm& owner) : TControl(owner, new QPushButton(ContentOf(owner))) {
   QPushButton* button = PushButton(*this);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
 }

@@ -1,7 +1,7 @@
 #include "CheckBox.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "ErrorBoundary.h"
+#include "qt/Widgets.h"
 
 #include <QCheckBox>
 #include <QString>
@@ -9,12 +9,12 @@
 namespace {
 
 QCheckBox* Box(const TCheckBox& checkBox) {
-  return static_cast<QCheckBox*>(checkBox.Widget());
+  return static_cast<QCheckBox*>(WidgetOf(checkBox));
 }
 
 }  // namespace
 
-TCheckBox::TCheckBox(TForm& owner) : TControl(owner, new QCheckBox(owner.ContentWidget())) {
+TCheckBox::TCheckBox(TForm& owner) : TControl(owner, new QCheckBox(ContentOf(owner))) {
   QCheckBox* box = Box(*this);
   // toggled comes from the user's clicks and from setChecked alike, only on a real change.
   QObject::connect(box, &QCheckBox::toggled, box, [this] { InvokeHandler(OnClick, this); });

@@ -1,7 +1,7 @@
 #include "ColorDialog.h"
 
-#include "Form.h"
 #include "qt/QtColour.h"
+#include "qt/Widgets.h"
 
 #include <QColorDialog>
 
@@ -21,7 +21,7 @@ bool TColorDialog::Execute() {
   }
   // Qt's own dialog everywhere: it always shows the custom colours, as cdFullOpen asks, and
   // the custom colours set above are the ones it offers.
-  QColorDialog dialog(ToQColor(colour_), Owner().Window());
+  QColorDialog dialog(ToQColor(colour_), WindowOf(Owner()));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   if (dialog.exec() != QDialog::Accepted) {
     return false;

@@ -1,15 +1,19 @@
 #include "Control.h"
 
-#include "Form.h"
 #include "PopupMenu.h"
+#include "qt/FormContent.h"
 #include "qt/QtFont.h"
+#include "qt/Widgets.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
 
-TControl::TControl(TForm& owner, QWidget* widget) : TComponent(owner), widget_(widget) {
+TControl::TControl(TForm& owner, QWidget* widget)
+    : TComponent(owner),
+      widget_(widget),
+      surface_(*static_cast<FormContent*>(widget->parentWidget())) {
   widget_->setGeometry(0, 0, 0, 0);
   // Shown with its window; a control added to a window already on screen appears at once.
   widget_->show();
@@ -34,7 +38,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   }
   bounds_ = bounds;
   widget_->setGeometry(left, top, bounds.Width(), bounds.Height());
-  Owner().ChildBoundsChanged();
+  surface_.OnChildBoundsChanged();
 }
 
 bool TControl::Visible() const {
@@ -46,12 +50,12 @@ void TControl::SetVisible(bool visible) {
     return;
   }
   widget_->setVisible(visible);
-  Owner().ChildBoundsChanged();
+  surface_.OnChildBoundsChanged();
 }
 
 void TControl::SetTabOrder(int order) {
   tabOrder_ = order;
-  Owner().ChildTabOrderChanged();
+  surface_.OnChildTabOrderChanged();
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -60,6 +64,10 @@ void TControl::SetFont(const TFont& font) {
 
 void TControl::Repaint() {
   widget_->repaint();
+}
+
+QWidget* WidgetOf(const TControl& control) {
+  return control.widget_;
 }
 
 std::string TControl::Hint() const {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class FormContent;
 class QWidget;
 class TPopupMenu;
 
@@ -49,15 +50,17 @@ public:
   // Paints the control now.
   void Repaint();
 
-  // The Qt widget behind the control, for the toolkit itself and for tests.
-  QWidget* Widget() const { return widget_; }
-
 protected:
   // widget: created by the derived control as a child of owner's content widget.
   TControl(TForm& owner, QWidget* widget);
 
 private:
+  // The Qt widget behind the control (qt/Widgets.h).
+  friend QWidget* WidgetOf(const TControl& control);
+
   QWidget* widget_;
+  // The form's content widget, which tells the form of changes to its controls.
+  FormContent& surface_;
   TRect bounds_;
   int tabOrder_ = -1;
   TPopupMenu* popupMenu_ = nullptr;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 class TForm;
 
 // One of a form's two automatic scroll bars. Position is in content coordinates: the
 // content pixel shown at the client area's left (or top) edge.
 class TControlScrollBar {
 public:
-  enum class Kind { Horizontal, Vertical };
-
-  TControlScrollBar(TForm& form, Kind kind) : form_(form), kind_(kind) {}
+  // scrollTo: scrolls the form to a position of this bar, clamped, as SetPosition promises.
+  explicit TControlScrollBar(std::function<void(int position)> scrollTo)
+      : scrollTo_(std::move(scrollTo)) {}
 
   int Range() const { return range_; }
   int Position() const { return position_; }
@@ -19,10 +22,10 @@ public:
   int Increment() const { return 8; }
 
 private:
+  // The form keeps the range, position and visibility up to date.
   friend class TForm;
 
-  TForm& form_;
-  Kind kind_;
+  std::function<void(int position)> scrollTo_;
   int range_ = 0;
   int position_ = 0;
   bool visible_ = false;

@@ -1,6 +1,6 @@
 #include "Edit.h"
 
-#include "Form.h"
+#include "qt/Widgets.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -8,12 +8,12 @@
 namespace {
 
 QLineEdit* LineEdit(const TEdit& edit) {
-  return static_cast<QLineEdit*>(edit.Widget());
+  return static_cast<QLineEdit*>(WidgetOf(edit));
 }
 
 }  // namespace
 
-TEdit::TEdit(TForm& owner) : TControl(owner, new QLineEdit(owner.ContentWidget())) {}
+TEdit::TEdit(TForm& owner) : TControl(owner, new QLineEdit(ContentOf(owner))) {}
 
 std::string TEdit::Text() const {
   return LineEdit(*this)->text().toStdString();

@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "Form.h"
+#include "qt/Widgets.h"
 
 #include <QFileDialog>
 #include <QString>
@@ -13,7 +14,7 @@ TOpenDialog::TOpenDialog(TForm& owner, Purpose purpose) : TComponent(owner), pur
 bool TOpenDialog::Execute() {
   // Qt's own dialog, the same on every desktop, and one the window system cannot keep from
   // the toolkit's modal loop.
-  QFileDialog dialog(Owner().Window(), QString::fromStdString(title_));
+  QFileDialog dialog(WindowOf(Owner()), QString::fromStdString(title_));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (purpose_ == Purpose::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,13 +1,14 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "Control.h"
+#include "ErrorBoundary.h"
 #include "ScrollLayout.h"
 #include "qt/FileDropTarget.h"
 #include "qt/FormContent.h"
 #include "qt/FormWindow.h"
 #include "qt/QtColour.h"
 #include "qt/QtFont.h"
+#include "qt/Widgets.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -58,10 +59,24 @@ void ApplyOpacity(QWidget& window, bool alphaBlend, std::uint8_t value) {
 
 TForm::TForm() : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
-  impl.window = std::make_unique<FormWindow>(*this);
+  impl.window = std::make_unique<FormWindow>();
+  impl.window->OnPainted = [this] { WindowPainted(); };
+  impl.window->OnResized = [this](int clientWidth, int clientHeight) {
+    WindowResized(clientWidth, clientHeight);
+  };
+  impl.window->OnMoved = [this](int left, int top) {
+    left_ = left;
+    top_ = top;
+  };
+  impl.window->OnCloseRequested = [this] { Close(); };
   QWidget* window = impl.window.get();
   impl.viewport = new QWidget(window);
-  impl.content = new FormContent(*this, impl.viewport);
+  impl.content = new FormContent(impl.viewport);
+  impl.content->OnChildBoundsChanged = [this] { ChildBoundsChanged(); };
+  impl.content->OnChildTabOrderChanged = [this] { ChildTabOrderChanged(); };
+  impl.content->OnMouseMove = [this](TShiftState shift, int x, int y) {
+    InvokeHandler(OnMouseMove, this, shift, x, y);
+  };
   impl.horzBar = new QScrollBar(Qt::Horizontal, window);
   impl.vertBar = new QScrollBar(Qt::Vertical, window);
   for (QScrollBar* bar : {impl.horzBar, impl.vertBar}) {
@@ -204,7 +219,7 @@ void TForm::Hide() {
 
 void TForm::Close() {
   Hide();
-  if (Application->MainForm() == this) {
+  if (isMainForm_) {
     QCoreApplication::exit(0);
   }
 }
@@ -234,12 +249,12 @@ void TForm::WindowPainted() {
   InvokeHandler(OnPaint, this);
 }
 
-QWidget* TForm::Window() const {
-  return impl_->window.get();
+QWidget* WindowOf(const TForm& form) {
+  return form.impl_->window.get();
 }
 
-QWidget* TForm::ContentWidget() const {
-  return impl_->content;
+QWidget* ContentOf(const TForm& form) {
+  return form.impl_->content;
 }
 
 void TForm::ChildBoundsChanged() {
@@ -258,7 +273,7 @@ void TForm::ChildTabOrderChanged() {
     return a->TabOrder() < b->TabOrder();
   });
   for (std::size_t i = 1; i < chain.size(); ++i) {
-    QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+    QWidget::setTabOrder(WidgetOf(*chain[i - 1]), WidgetOf(*chain[i]));
   }
 }
 

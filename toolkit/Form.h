@@ -13,7 +13,6 @@
 #include <vector>
 
 class QWidget;
-class TControl;
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TFormBorderStyle { bsSizeable, bsSingle };
@@ -113,22 +112,21 @@ public:
   // drops.
   TDropFilesEvent OnDropFiles;
 
-  // The top-level Qt widget and the scrolled content widget the controls live in.
-  QWidget* Window() const;
-  QWidget* ContentWidget() const;
-
-  // Called by controls when their bounds or visibility change: recomputes the scroll ranges.
-  void ChildBoundsChanged();
-  // Called by controls when their TabOrder changes: re-chains the keyboard focus order.
-  void ChildTabOrderChanged();
-  // Called by the application after OnCreate: the window's first sizing.
-  void InitialSizing();
-
 private:
-  friend class TControlScrollBar;
-  friend class FormWindow;
+  // The top-level Qt widget and the scrolled content widget the controls live in
+  // (qt/Widgets.h).
+  friend QWidget* WindowOf(const TForm& form);
+  friend QWidget* ContentOf(const TForm& form);
+  // Marks the main form and gives the window its first sizing.
+  friend class TApplication;
 
   struct Impl;
+  // A control's bounds or visibility changed: recomputes the scroll ranges.
+  void ChildBoundsChanged();
+  // A control's TabOrder changed: re-chains the keyboard focus order.
+  void ChildTabOrderChanged();
+  // After OnCreate: the window's first sizing.
+  void InitialSizing();
   void UpdateLayout();
   void ScrollTo(int horzPosition, int vertPosition);
   void WindowResized(int clientWidth, int clientHeight);
@@ -137,8 +135,10 @@ private:
 
   std::unique_ptr<Impl> impl_;
   std::vector<std::unique_ptr<TComponent>> components_;
-  TControlScrollBar horzScrollBar_{*this, TControlScrollBar::Kind::Horizontal};
-  TControlScrollBar vertScrollBar_{*this, TControlScrollBar::Kind::Vertical};
+  TControlScrollBar horzScrollBar_{
+      [this](int position) { ScrollTo(position, vertScrollBar_.Position()); }};
+  TControlScrollBar vertScrollBar_{
+      [this](int position) { ScrollTo(horzScrollBar_.Position(), position); }};
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;
@@ -149,4 +149,6 @@ private:
   std::uint8_t alphaBlendValue_ = 255;
   TFormStyle formStyle_ = fsNormal;
   TFormBorderStyle borderStyle_ = bsSizeable;
+  // Closing the main form ends the program.
+  bool isMainForm_ = false;
 };

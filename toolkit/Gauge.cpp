@@ -1,35 +1,31 @@
 #include "Gauge.h"
 
 #include "Exceptions.h"
-#include "Form.h"
 #include "qt/GaugeWidget.h"
+#include "qt/Widgets.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-namespace {
-
-const GaugeWidget& BarWidget(const TGauge& gauge) {
-  return *static_cast<const GaugeWidget*>(gauge.Widget());
+TGauge::TGauge(TForm& owner) : TControl(owner, new GaugeWidget(ContentOf(owner))) {
+  ShowState();
 }
-
-}  // namespace
-
-TGauge::TGauge(TForm& owner) : TControl(owner, new GaugeWidget(*this, owner.ContentWidget())) {}
 
 void TGauge::SetKind(TGaugeKind kind) {
   if (kind != kind_) {
     kind_ = kind;
-    Widget()->update();
+    ShowState();
+    WidgetOf(*this)->update();
   }
 }
 
 void TGauge::SetForeColor(TColor colour) {
   if (colour != foreColor_) {
     foreColor_ = colour;
-    Widget()->update();
+    ShowState();
+    WidgetOf(*this)->update();
   }
 }
 
@@ -44,6 +40,7 @@ void TGauge::SetMaxValue(std::int32_t value) {
   }
   maxValue_ = value;
   progress_ = std::min(progress_, maxValue_);
+  ShowState();
   Repaint();
 }
 
@@ -53,6 +50,7 @@ void TGauge::SetProgress(std::int32_t value) {
   const int before = PercentDone();
   progress_ = std::clamp(value, minValue_, maxValue_);
   if (PercentDone() != before) {
+    ShowState();
     Repaint();
   }
 }
@@ -69,6 +67,7 @@ std::string TGauge::Text() const {
   return std::to_string(PercentDone()) + "%";
 }
 
-int TGauge::PaintCount() const {
-  return BarWidget(*this).PaintCount();
+void TGauge::ShowState() {
+  static_cast<GaugeWidget*>(WidgetOf(*this))
+      ->SetState(kind_ == gkVerticalBar, foreColor_, PercentDone(), Text());
 }

@@ -35,10 +35,10 @@ public:
   // What the bar shows: PercentDone() followed by "%".
   std::string Text() const;
 
-  // How many times the bar has been painted, for checking the repaint rule.
-  int PaintCount() const;
-
 private:
+  // Hands the bar what it paints.
+  void ShowState();
+
   TGaugeKind kind_ = gkHorizontalBar;
   TColor foreColor_ = clBlack;
   std::int32_t minValue_ = 0;

@@ -1,16 +1,42 @@
 #include "Image.h"
 
+#include "ErrorBoundary.h"
 #include "Form.h"
 #include "qt/ImageWidget.h"
+#include "qt/Widgets.h"
 
 #include <QRect>
 #include <QWidget>
 
-TImage::TImage(TForm& owner) : TControl(owner, new ImageWidget(*this, owner.ContentWidget())) {
+namespace {
+
+ImageWidget& View(const TImage& image) {
+  return *static_cast<ImageWidget*>(WidgetOf(image));
+}
+
+}  // namespace
+
+TImage::TImage(TForm& owner)
+    : TControl(owner, new ImageWidget(
+                          picture_, [this] { return Owner().Color(); }, ContentOf(owner))) {
+  ImageWidget& view = View(*this);
+  view.OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
+    InvokeHandler(OnMouseDown, this, button, shift, x, y);
+  };
+  view.OnMouseMove = [this](TShiftState shift, int x, int y) {
+    InvokeHandler(OnMouseMove, this, shift, x, y);
+  };
+  view.OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
+    InvokeHandler(OnMouseUp, this, button, shift, x, y);
+  };
+  view.OnClick = [this] { InvokeHandler(OnClick, this); };
+  view.OnKeyDown = [this](TKey key, TShiftState shift) {
+    InvokeHandler(OnKeyDown, this, key, shift);
+  };
   picture_.OnReplaced = [this] { PictureReplaced(); };
   // Only what changed is repainted: a crosshair move touches two thin strips.
   picture_.OnPixelsChanged = [this](const TRect& changed) {
-    Widget()->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
+    WidgetOf(*this)->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
   };
 }
 
@@ -27,12 +53,12 @@ TCanvas& TImage::Canvas() {
     raster->Fill(clWhite);
     picture_.SetBitmap(std::move(raster));
   }
-  return picture_.Bitmap()->Canvas();
+  return picture_.Canvas();
 }
 
 void TImage::PictureReplaced() {
   FitToPicture();
-  Widget()->update();
+  WidgetOf(*this)->update();
 }
 
 // A picture without pixels (no raster, or an empty one) leaves the view at its size.

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "Form.h"
+#include "qt/Widgets.h"
 
 #include <QLabel>
 #include <QString>
@@ -8,12 +8,12 @@
 namespace {
 
 QLabel* TextLabel(const TLabel& label) {
-  return static_cast<QLabel*>(label.Widget());
+  return static_cast<QLabel*>(WidgetOf(label));
 }
 
 }  // namespace
 
-TLabel::TLabel(TForm& owner) : TControl(owner, new QLabel(owner.ContentWidget())) {
+TLabel::TLabel(TForm& owner) : TControl(owner, new QLabel(ContentOf(owner))) {
   // Captions are plain text: a "<" in a caption is shown, not parsed as markup.
   TextLabel(*this)->setTextFormat(Qt::PlainText);
 }

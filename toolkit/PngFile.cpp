@@ -43,5 +43,5 @@ void WritePngFile(const std::string& fileName, const TBitmap& bitmap) {
   const std::array<std::span<const std::uint8_t>, 1> parts = {
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
                                     static_cast<std::size_t>(encoded.size()))};
-  ReplaceFileAtomically(fileName, parts);
+  ReplaceFile(fileName, parts);
 }

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Control.h"
 #include "Form.h"
+#include "qt/Widgets.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,11 +24,11 @@ void TPopupMenu::Add(const std::string& caption, TNotifyEvent onClick) {
 
 void TPopupMenu::Popup(const TControl& control, int x, int y) {
   // Built afresh from the items, so the menu always shows them as they are now.
-  impl_->menu = std::make_unique<QMenu>(Owner().Window());
+  impl_->menu = std::make_unique<QMenu>(WindowOf(Owner()));
   for (std::size_t i = 0; i < items_.size(); ++i) {
     QAction* action = impl_->menu->addAction(QString::fromStdString(items_[i].Caption));
     QObject::connect(action, &QAction::triggered, impl_->menu.get(),
                      [this, i] { InvokeHandler(items_[i].OnClick, this); });
   }
-  impl_->menu->popup(control.Widget()->mapToGlobal(QPoint(x, y)));
+  impl_->menu->popup(WidgetOf(control)->mapToGlobal(QPoint(x, y)));
 }

@@ -1,6 +1,6 @@
 #include "Timer.h"
 
-#include "Application.h"
+#include "ErrorBoundary.h"
 
 #include <QTimer>
 

@@ -1,18 +1,18 @@
 #include "TrackBar.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "ErrorBoundary.h"
 #include "qt/TrackBarWidget.h"
+#include "qt/Widgets.h"
 
 namespace {
 
 QSlider* Slider(const TTrackBar& trackBar) {
-  return static_cast<QSlider*>(trackBar.Widget());
+  return static_cast<QSlider*>(WidgetOf(trackBar));
 }
 
 }  // namespace
 
-TTrackBar::TTrackBar(TForm& owner) : TControl(owner, new TrackBarWidget(owner.ContentWidget())) {
+TTrackBar::TTrackBar(TForm& owner) : TControl(owner, new TrackBarWidget(ContentOf(owner))) {
   QSlider* slider = Slider(*this);
   slider->setRange(0, 10);
   slider->setTickPosition(QSlider::TicksBelow);

@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "CubeGenerator.h"
-#include "DateTime.h"
 #include "Exceptions.h"
 #include "HelpWindow.h"
 #include "Place.h"
@@ -66,8 +65,12 @@ TForm1::TForm1() {
   ColorDialog1 = Create<TColorDialog>();
   ColorDialog1->SetOptions(cdFullOpen);
   PopupMenu1 = Create<TPopupMenu>();
-  OpenDialog1 = Create<TOpenDialog>();
   SaveDialog1 = Create<TSaveDialog>();
+  SaveDialog1->SetTitle("Export palette");
+  SaveDialog1->SetFilter("GIMP palette (*.gpl);;CSS custom properties (*.css)");
+  SaveDialog1->SetDefaultExt("gpl");
+  OpenDialog1 = Create<TOpenDialog>();
+  SaveDialog2 = Create<TSaveDialog>();
 
   SetFocusOrder({Button1, Button2,  Button3,  Edit1,    Edit2,    TrackBar1, TrackBar2,
                  Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
@@ -107,6 +110,7 @@ void TForm1::BindEvents() {
     Image3KeyDown(sender, key, shift);
   };
   PopupMenu1->Add("Copy shades", [this](TObject* /*sender*/) { CopyShades(); });
+  PopupMenu1->Add("Export palette...", [this](TObject* /*sender*/) { ExportPalette(); });
   Image1->SetPopupMenu(PopupMenu1);
   Image2->SetPopupMenu(PopupMenu1);
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });
@@ -138,20 +142,6 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
       },
       [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); },
       TPictureOrigin{});
-}
-
-void TForm1::RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
-                               const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
-                               const TPictureOrigin& origin) {
-  Gauge1->SetProgress(0);
-  const CrossLift lift(*this);
-  std::unique_ptr<TBitmap> image = prepare();
-  Gauge1->SetMaxValue(image->Width() * image->Height());
-  TakeNewWorkImage(std::move(image), origin);
-  const TDateTime start = Now();
-  fill(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
-  ShowWorkImageAt(100);
-  Label1->SetCaption(ElapsedTimeText(start, Now()));
 }
 
 // The chosen colour becomes the picked colour and Form2 shows it; the pick's position stays.

@@ -56,10 +56,11 @@ public:
   TButton* Button11;
   TButton* Button9;
   TColorDialog* ColorDialog1;
-  // The shade strips' menu.
+  // The shade strips' menu: "Copy shades" and "Export palette...".
   TPopupMenu* PopupMenu1;
+  TSaveDialog* SaveDialog1;  // where "Export palette..." writes
   TOpenDialog* OpenDialog1;  // opens a picture
-  TSaveDialog* SaveDialog1;  // saves the shown picture as
+  TSaveDialog* SaveDialog2;  // where "Save as" writes the shown picture
 
   void FormCreate(TObject* Sender);
   void FormResize(TObject* Sender);
@@ -89,6 +90,7 @@ public:
   void GoToColour();
   // The strips' menu.
   void CopyShades();
+  void ExportPalette();
   // Ctrl+O: asks for a picture file and opens it.
   void OpenPictureDialog();
   // Makes the picture in fileName the working image, shown at full size from its top-left

@@ -24,11 +24,11 @@ void RequirePixels(const TPicture& picture) {
 void TForm1::SaveAs() {
   // Before the dialog: asking for a name that cannot be used would waste the user's time.
   RequirePixels(Image3->Picture());
-  SaveDialog1->SetTitle("Save the picture as");
-  SaveDialog1->SetFilter("PNG picture (*.png);;BMP picture (*.bmp)");
-  SaveDialog1->SetDefaultExt("png");
-  if (SaveDialog1->Execute()) {
-    SaveShownPicture(SaveDialog1->FileName());
+  SaveDialog2->SetTitle("Save the picture as");
+  SaveDialog2->SetFilter("PNG picture (*.png);;BMP picture (*.bmp)");
+  SaveDialog2->SetDefaultExt("png");
+  if (SaveDialog2->Execute()) {
+    SaveShownPicture(SaveDialog2->FileName());
   }
 }
 

@@ -77,7 +77,7 @@ void TForm3::FormShow(TObject* /*Sender*/) {
   const ThumbLayout layout = ThumbLayoutFor(FLinks.fullSize());
   if (const TBitmap* work = FLinks.workImage()) {
     snapshot = std::make_unique<TBitmap>(layout.width, layout.height, work->PixelFormat());
-    snapshot->Canvas().StretchDraw(snapshot->BoundsRect(), *work);
+    TCanvas(*snapshot).StretchDraw(snapshot->BoundsRect(), *work);
   } else {
     snapshot = std::make_unique<TBitmap>();
   }

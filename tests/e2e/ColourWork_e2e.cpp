@@ -53,7 +53,8 @@ TEST(ColourWork, ArrowKeysMoveThePickAndEnterPicksThere) {
       session, [&](const Screenshot& shot) { return viewPixel(shot, 302, 198) == kWhite; }, 30);
   EXPECT_EQ(viewPixel(scanned, 302, 198), kWhite);
   for (const auto& [x, y] : {std::pair{300, 198}, std::pair{301, 198}, std::pair{303, 198}}) {
-    EXPECT_EQ(viewPixel(scanned, x, y), CubeAt(x, y)) << "view pixel " << x << "," << y;
+    EXPECT_EQ(viewPixel(scanned, x, y), independent::CubeColourAt(x, y))
+        << "view pixel " << x << "," << y;
   }
 }
 
@@ -82,7 +83,7 @@ TEST(ColourWork, GoingToAColourScrollsThereAndPicksIt) {
     return shot.At(window.x + x, window.y + y);
   };
   const auto cubeAtClient = [&](int x, int y) {
-    return CubeAt(kPixelX - kClientX + x, kPixelY - kClientY + y);
+    return independent::CubeColourAt(kPixelX - kClientX + x, kPixelY - kClientY + y);
   };
   const Screenshot shot = ShootUntil(
       session, [&](const Screenshot& s) { return clientPixel(s, 0, 0) == cubeAtClient(0, 0); }, 10);
@@ -113,7 +114,11 @@ TEST(ColourWork, GoingToAColourScrollsThereAndPicksIt) {
     session.Click(form1, 5, mainwindow::kClientHeight + 8);
   }
   EXPECT_TRUE(WaitUntil(
-      [&] { return clientPixel(session.Shoot(), mainwindow::kViewLeft, 0) == CubeAt(0, 0); }, 10))
+      [&] {
+        return clientPixel(session.Shoot(), mainwindow::kViewLeft, 0) ==
+               independent::CubeColourAt(0, 0);
+      },
+      10))
       << "not scrolled back";
   Click(session, form1, mainwindow::kScan);
   Click(session, form1, mainwindow::kSave);
@@ -130,6 +135,6 @@ TEST(ColourWork, GoingToAColourScrollsThereAndPicksIt) {
   };
   // The scan from 0 to 0 whitened the picked colour's one pixel, and only it.
   EXPECT_EQ(saved(kPixelX, kPixelY), kWhite);
-  EXPECT_EQ(saved(kPixelX + 1, kPixelY), CubeAt(kPixelX + 1, kPixelY));
-  EXPECT_EQ(saved(kPixelX, kPixelY - 1), CubeAt(kPixelX, kPixelY - 1));
+  EXPECT_EQ(saved(kPixelX + 1, kPixelY), independent::CubeColourAt(kPixelX + 1, kPixelY));
+  EXPECT_EQ(saved(kPixelX, kPixelY - 1), independent::CubeColourAt(kPixelX, kPixelY - 1));
 }

@@ -77,7 +77,7 @@ TEST_P(ErrorBoxTest, ABadBoxAndAChannelClickGiveOneBoxAndTheBoxCanBeMended) {
   EXPECT_EQ(MappedBoxes(session), 0);
   // The strips show the picked colour (black at start-up) from the start percentage on: the
   // top row of the lighter strip is that many percent of the way to white, rounded.
-  const int grey = (255 * c.mendedStart + 50) / 100;
+  const int grey = independent::ScaledChannel(255, c.mendedStart);
   const WindowGeometry window = session.Geometry(form1);
   const Screenshot shot = ShootUntil(
       session,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndependentLayout.h"
 #include "XSession.h"
 
 #include <chrono>
@@ -28,18 +29,12 @@ inline constexpr ControlCentre kZoom50{32 + 16, 480 + 12};
 inline constexpr ControlCentre kZoom10{32 + 16, 504 + 12};
 inline constexpr ControlCentre kSet{56 + 16, 544 + 12};
 inline constexpr ControlCentre kNavigator{56 + 32, 616 + 12};
-// The view starts this far right of the window's left edge.
-inline constexpr int kViewLeft = 136;
+using independent::kViewLeft;
 // The client area at the design size with both scroll bars shown.
 inline constexpr int kClientWidth = 728 - 16 - 17;
 inline constexpr int kClientHeight = 745 - 39 - 17;
 
 }  // namespace mainwindow
-
-// The cube's layout, written out independently of the program.
-inline Screenshot::Rgb CubeAt(int x, int y) {
-  return {16 * (y / 256) + x / 256, y % 256, x % 256};
-}
 
 // Polls until ready() holds or timeoutSeconds pass; returns whether it held.
 template <class Ready>

@@ -29,15 +29,18 @@ TEST(Navigator, AClickOnTheThumbnailScrollsTheMainViewThere) {
   const int pictureTop = 10 * kThumbY;
   const Screenshot shot = ShootUntil(
       session,
-      [&](const Screenshot& s) { return s.At(main.x, main.y) == CubeAt(pictureLeft, pictureTop); },
+      [&](const Screenshot& s) {
+        return s.At(main.x, main.y) == independent::CubeColourAt(pictureLeft, pictureTop);
+      },
       10);
-  EXPECT_EQ(shot.At(main.x, main.y), CubeAt(pictureLeft, pictureTop));
+  EXPECT_EQ(shot.At(main.x, main.y), independent::CubeColourAt(pictureLeft, pictureTop));
 
   // A grid over the client area, crossing tile borders.
   int checked = 0;
   for (int y = 0; y < mainwindow::kClientHeight; y += 23) {
     for (int x = 0; x < mainwindow::kClientWidth; x += 19) {
-      ASSERT_EQ(shot.At(main.x + x, main.y + y), CubeAt(pictureLeft + x, pictureTop + y))
+      ASSERT_EQ(shot.At(main.x + x, main.y + y),
+                independent::CubeColourAt(pictureLeft + x, pictureTop + y))
           << "client pixel " << x << "," << y;
       ++checked;
     }

@@ -43,6 +43,7 @@ TEST(Pick, APickedColourIsWhatTheNextScanLooksFor) {
   for (const auto& [x, y] :
        {std::pair{kPickX - 1, kPickY}, std::pair{kPickX + 1, kPickY}, std::pair{kPickX, kPickY - 1},
         std::pair{kPickX, kPickY + 1}, std::pair{467, 57}}) {
-    EXPECT_EQ(viewPixel(scanned, x, y), CubeAt(x, y)) << "view pixel " << x << "," << y;
+    EXPECT_EQ(viewPixel(scanned, x, y), independent::CubeColourAt(x, y))
+        << "view pixel " << x << "," << y;
   }
 }

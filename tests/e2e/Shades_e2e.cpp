@@ -20,17 +20,8 @@ constexpr Rgb kPicked{33, 90, 180};
 constexpr int kPickX = 1 * 256 + 180;
 constexpr int kPickY = 2 * 256 + 90;
 
-// v * p / 100 rounded half up; each channel moves p % of the way to white or to black.
-int Scaled(int v, int p) {
-  return (v * p + 50) / 100;
-}
-Rgb Lighter(Rgb c, int p) {
-  return {c.red + Scaled(255 - c.red, p), c.green + Scaled(255 - c.green, p),
-          c.blue + Scaled(255 - c.blue, p)};
-}
-Rgb Darker(Rgb c, int p) {
-  return {c.red - Scaled(c.red, p), c.green - Scaled(c.green, p), c.blue - Scaled(c.blue, p)};
-}
+using independent::Darker;
+using independent::Lighter;
 
 }  // namespace
 

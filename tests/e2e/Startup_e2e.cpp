@@ -16,7 +16,8 @@ TEST(Startup, SetBitMapShowsTheColourCube) {
   int checked = 0;
   for (int y = 0; y < window.height - 20; y += 37) {
     for (int x = 0; x < window.width - mainwindow::kViewLeft - 20; x += 29) {
-      ASSERT_EQ(shot.At(window.x + mainwindow::kViewLeft + x, window.y + y), CubeAt(x, y))
+      ASSERT_EQ(shot.At(window.x + mainwindow::kViewLeft + x, window.y + y),
+                independent::CubeColourAt(x, y))
           << "view pixel " << x << "," << y;
       ++checked;
     }

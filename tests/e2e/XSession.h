@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IndependentColourMaths.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,10 +13,7 @@ struct Screenshot {
   int height = 0;
   std::vector<std::uint8_t> rgb;
 
-  struct Rgb {
-    int red, green, blue;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-  };
+  using Rgb = independent::Rgb;
   Rgb At(int x, int y) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "BufferRaster.h"
 #include "ColourValuePrinter.h"
+#include "CpuAffinity.h"
 #include "IndependentColourMaths.h"
 #include "TestRasters.h"
 
@@ -146,6 +147,56 @@ TEST(CubeGenerator, ShippedAndReferenceAgreeByteForByte) {
   GenerateCube(shipped, IgnoreProgress);
   GenerateCubeReference(reference, IgnoreProgress);
   EXPECT_EQ(FirstDifference(shipped, reference), "");
+
+  // Alone on one processor, and on two, the calling thread does all or half the work.
+  for (const int cpus : {1, 2}) {
+    if (cpus > OnlyFirstCpus::Allowed()) {
+      continue;
+    }
+    SCOPED_TRACE(testing::Message() << cpus << " processors");
+    const OnlyFirstCpus narrowed(cpus);
+    BufferRaster few(kCubeSide, kCubeSide);
+    FillRandomly(few, 7);
+    GenerateCube(few, IgnoreProgress);
+    EXPECT_EQ(FirstDifference(few, reference), "");
+  }
+}
+
+// The shipped generator works on several threads: whenever it reports a count, every row
+// the count covers is already complete.
+TEST(CubeGenerator, ReportsOnlyRowsAlreadyWritten) {
+  BufferRaster reference(kCubeSide, kCubeSide);
+  GenerateCubeReference(reference, IgnoreProgress);
+  BufferRaster raster(kCubeSide, kCubeSide);
+  FillRandomly(raster, 6);
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(kCubeSide);
+  int calls = 0;
+  GenerateCube(raster, [&](std::int32_t count) {
+    // The row holding the count's last pixel, counting the rows from the top.
+    const int lastRow = (count - 1) / kCubeSide;
+    ASSERT_EQ(std::memcmp(raster.ScanLine(lastRow), reference.ScanLine(lastRow), rowBytes), 0)
+        << "row " << lastRow << " reported at count " << count << " before it was written";
+    ++calls;
+  });
+  EXPECT_EQ(calls, 65536);
+}
+
+// A failing progress callback ends the generation with its error, after the rows it was told
+// about were written.
+TEST(CubeGenerator, AThrowingProgressCallbackStopsTheGeneration) {
+  BufferRaster reference(kCubeSide, kCubeSide);
+  GenerateCubeReference(reference, IgnoreProgress);
+  BufferRaster raster(kCubeSide, kCubeSide);
+  const auto stopAfterRow199 = [](std::int32_t count) {
+    if (count == kCubeSide * 200) {
+      throw std::runtime_error("cancelled");
+    }
+  };
+  EXPECT_THROW(GenerateCube(raster, stopAfterRow199), std::runtime_error);
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(kCubeSide);
+  for (int y = 0; y < 200; ++y) {
+    ASSERT_EQ(std::memcmp(raster.ScanLine(y), reference.ScanLine(y), rowBytes), 0) << "row " << y;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "RowChunks.h"
 
+#include "CpuAffinity.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +97,21 @@ TEST(RowChunks, OnTheCallingThreadAloneNoChunkStartsAfterAThrowingReport) {
                std::runtime_error);
   // Chunks 0, 1 and 2 (rows 8..11, whose report threw).
   EXPECT_EQ(started, 3);
+}
+
+TEST(RowChunks, UsableThreadsFollowTheProcessorsThisThreadMayUse) {
+  const int allowed = OnlyFirstCpus::Allowed();
+  ASSERT_GE(allowed, 1);
+  EXPECT_EQ(UsableThreads(), static_cast<unsigned>(allowed));
+  {
+    const OnlyFirstCpus one(1);
+    EXPECT_EQ(UsableThreads(), 1u);
+  }
+  if (allowed >= 2) {
+    const OnlyFirstCpus two(2);
+    EXPECT_EQ(UsableThreads(), 2u);
+  }
+  EXPECT_EQ(UsableThreads(), static_cast<unsigned>(allowed));
 }
 
 }  // namespace

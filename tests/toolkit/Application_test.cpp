@@ -3,6 +3,8 @@
 #include "Exceptions.h"
 #include "Form.h"
 #include "Image.h"
+#include "QuotedText.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -46,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ErrorMessageTextTest,
                                          FullStopCase{"'' is not a valid integer value",
                                                       "'' is not a valid integer value."},
                                          FullStopCase{"ошибка", "ошибка."}, FullStopCase{"", ""}));
+
+// The error boundary adds a full stop after a last character that sorts after "."; a message that
+// ends in its quote stays as it is, however the quoted text was shown.
+TEST(QuotedTextInAMessageTest, TheClosingQuoteStillEndsTheMessage) {
+  for (const std::string& typed :
+       {std::string("abc"), std::string("5\u00A0"), std::string("1\xFF"), std::string(100, '9')}) {
+    const std::string message = "Not a colour: \"" + QuotedText(typed) + "\"";
+    EXPECT_EQ(ErrorMessageText(message), message) << message;
+  }
+}
 
 // Forms made through the application; the first of each test is the main form.
 class ApplicationTest : public testing::Test {
@@ -105,7 +117,7 @@ TEST_F(ApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
     // Closing another form leaves the loop running: this second step still comes.
     QTimer::singleShot(0, [&] {
       seen.push_back("still running");
-      mainForm->Window()->close();
+      WindowOf(*mainForm)->close();
     });
   });
   EXPECT_EQ(Application->Run(), 0);
@@ -190,8 +202,8 @@ TEST_F(ApplicationTest, ThrowingHandlerIsReportedAndTheProgramGoesOn) {
     ++presses;
     throw std::invalid_argument("'abc' is not a valid integer value");
   };
-  QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(WidgetOf(*image), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(WidgetOf(*image), Qt::LeftButton, {}, QPoint(6, 6));
   EXPECT_EQ(presses, 2);
   const std::pair<std::string, std::string> expected{"toolkit_tests",
                                                      "'abc' is not a valid integer value."};

@@ -8,6 +8,7 @@
 #include "SystemColours.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -66,7 +67,7 @@ TEST_F(ControlsTest, AButtonRunsOnClickForAMouseClickAndForClick) {
   button->SetBounds(8, 8, 75, 25);
   std::vector<TObject*> senders;
   button->OnClick = [&](TObject* sender) { senders.push_back(sender); };
-  QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(*button), Qt::LeftButton);
   button->Click();
   EXPECT_EQ(senders, (std::vector<TObject*>{button, button}));
 }
@@ -87,17 +88,17 @@ TEST_F(ControlsTest, TextsRoundTripAsUtf8) {
   EXPECT_EQ(checkBox->Caption(), text);
   // What the widgets show, so that a pair of wrong conversions cannot cancel out.
   const QString shown = QString::fromUtf8(text.c_str());
-  EXPECT_EQ(static_cast<QPushButton*>(button->Widget())->text(), shown);
-  EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text(), shown);
-  EXPECT_EQ(static_cast<QLabel*>(label->Widget())->text(), shown);
-  EXPECT_EQ(static_cast<QCheckBox*>(checkBox->Widget())->text(), shown);
+  EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(*button))->text(), shown);
+  EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(*edit))->text(), shown);
+  EXPECT_EQ(static_cast<QLabel*>(WidgetOf(*label))->text(), shown);
+  EXPECT_EQ(static_cast<QCheckBox*>(WidgetOf(*checkBox))->text(), shown);
 }
 
 TEST_F(ControlsTest, ALabelKeepsTheSizeOfItsTextInItsFont) {
   TLabel* label = form_->Create<TLabel>();
   label->SetBounds(66, 28, 12, 16);
   const auto fitsItsText = [&] {
-    const QSize text = label->Widget()->sizeHint();
+    const QSize text = WidgetOf(*label)->sizeHint();
     return label->Width() == text.width() && label->Height() == text.height();
   };
   label->SetCaption("00:00:07:315");
@@ -115,7 +116,7 @@ TEST_F(ControlsTest, AnEditReturnsWhatTheUserTyped) {
   TEdit* edit = form_->Create<TEdit>();
   edit->SetBounds(8, 8, 65, 21);
   edit->SetText("1");
-  QTest::keyClicks(edit->Widget(), "23");
+  QTest::keyClicks(WidgetOf(*edit), "23");
   EXPECT_EQ(edit->Text(), "123");
 }
 
@@ -129,7 +130,7 @@ TEST_F(ControlsTest, ACheckBoxRunsOnClickOnEveryChangeOfState) {
   };
   checkBox->SetChecked(true);
   checkBox->SetChecked(true);  // no change
-  QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(5, 8));
+  QTest::mouseClick(WidgetOf(*checkBox), Qt::LeftButton, {}, QPoint(5, 8));
   checkBox->SetChecked(true);
   EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
 }
@@ -190,10 +191,10 @@ TEST_F(ControlsTest, AThrowingHandlerReachesTheErrorBoundaryAndTheProgramGoesOn)
   trackBar->OnChange = thrower;
   timer->OnTimer = thrower;
 
-  QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(*button), Qt::LeftButton);
   button->Click();
   checkBox->SetChecked(true);
-  QTest::keyClick(trackBar->Widget(), Qt::Key_Right);
+  QTest::keyClick(WidgetOf(*trackBar), Qt::Key_Right);
   timer->Tick();
   timer->SetInterval(10);
   timer->SetEnabled(true);
@@ -207,7 +208,7 @@ TEST_F(ControlsTest, AThrowingHandlerReachesTheErrorBoundaryAndTheProgramGoesOn)
   EXPECT_TRUE(checkBox->Checked());
   EXPECT_EQ(trackBar->Position(), 1);
   button->OnClick = [&](TObject*) { ++calls; };
-  QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(*button), Qt::LeftButton);
   EXPECT_EQ(calls, 7);
 }
 

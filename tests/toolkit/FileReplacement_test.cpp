@@ -28,7 +28,7 @@ Part PartOf(const std::vector<std::uint8_t>& bytes) {
 
 void ReplaceExpectingWriteError(const std::string& name, const std::vector<Part>& parts) {
   try {
-    ReplaceFileAtomically(name, parts);
+    ReplaceFile(name, parts);
     ADD_FAILURE() << "no exception";
   } catch (const EWriteError& error) {
     EXPECT_STREQ(error.what(), "Stream write error");
@@ -55,21 +55,29 @@ TEST_F(FileReplacementTest, WritesThePartsInOrder) {
   for (const std::vector<std::uint8_t>& piece : pieces) {
     parts.push_back(PartOf(piece));
   }
-  ReplaceFileAtomically("parts.bin", parts);
+  ReplaceFile("parts.bin", parts);
   EXPECT_EQ(ReadFile("parts.bin"), expected);
 
-  ReplaceFileAtomically("nothing.bin", {});
+  ReplaceFile("nothing.bin", {});
   EXPECT_EQ(fs::file_size("nothing.bin"), 0u);
   EXPECT_EQ(Entries(), (std::set<std::string>{"nothing.bin", "parts.bin"}));
 }
 
-TEST_F(FileReplacementTest, ReplacesAnExistingFileWholeWithTheUsualMode) {
+TEST_F(FileReplacementTest, ReplacesAnExistingFileWholeKeepingItsMode) {
   WriteFile("picture.png", OldContent());
   ::chmod("picture.png", 0600);
   const std::vector<std::uint8_t> fresh = {1, 2, 3};
-  ReplaceFileAtomically("picture.png", std::vector<Part>{PartOf(fresh)});
+  ReplaceFile("picture.png", std::vector<Part>{PartOf(fresh)});
   EXPECT_EQ(ReadFile("picture.png"), fresh);
   EXPECT_EQ(Entries(), std::set<std::string>{"picture.png"});
+  struct stat status {};
+  ASSERT_EQ(::stat("picture.png", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileReplacementTest, ANewFileGetsTheUsualMode) {
+  const std::vector<std::uint8_t> fresh = {1, 2, 3};
+  ReplaceFile("picture.png", std::vector<Part>{PartOf(fresh)});
   struct stat status {};
   ASSERT_EQ(::stat("picture.png", &status), 0);
   EXPECT_EQ(status.st_mode & 0777, CreationMode());
@@ -91,7 +99,7 @@ TEST_F(FileReplacementTest, CannotCreateNamesTheFullPathAndCreatesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      ReplaceFileAtomically(c.name, std::vector<Part>{PartOf(fresh)});
+      ReplaceFile(c.name, std::vector<Part>{PartOf(fresh)});
       ADD_FAILURE() << "no exception";
     } catch (const EFCreateError& error) {
       EXPECT_EQ(std::string(error.what()),
@@ -113,10 +121,17 @@ TEST_F(FileReplacementTest, FailingWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(Entries(), std::set<std::string>{"picture.png"});
 }
 
+// A directory in the way fails the replacement and says why.
 TEST_F(FileReplacementTest, FailingRenameLeavesNoTemporary) {
   fs::create_directory("picture.png");
   const std::vector<std::uint8_t> fresh = {1, 2, 3};
-  ReplaceExpectingWriteError("picture.png", {PartOf(fresh)});
+  try {
+    ReplaceFile("picture.png", std::vector<Part>{PartOf(fresh)});
+    ADD_FAILURE() << "no exception";
+  } catch (const EFCreateError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot create file \"" + FullPath("picture.png") + "\". Is a directory");
+  }
   EXPECT_TRUE(fs::is_directory("picture.png"));
   EXPECT_EQ(Entries(), std::set<std::string>{"picture.png"});
 }

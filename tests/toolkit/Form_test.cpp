@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Control.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -24,11 +25,11 @@ namespace {
 // The plainest control: a bare widget with bounds.
 class TestControl : public TControl {
 public:
-  explicit TestControl(TForm& owner) : TControl(owner, new QWidget(owner.ContentWidget())) {}
+  explicit TestControl(TForm& owner) : TControl(owner, new QWidget(ContentOf(owner))) {}
 };
 
 QScrollBar* QtScrollBar(const TForm& form, Qt::Orientation orientation) {
-  for (QScrollBar* bar : form.Window()->findChildren<QScrollBar*>()) {
+  for (QScrollBar* bar : WindowOf(form)->findChildren<QScrollBar*>()) {
     if (bar->orientation() == orientation) {
       return bar;
     }
@@ -38,7 +39,7 @@ QScrollBar* QtScrollBar(const TForm& form, Qt::Orientation orientation) {
 
 // Where a control's top-left corner is in the window: its content position less the scroll.
 QPoint OnScreen(const TControl& control, const TForm& form) {
-  return control.Widget()->mapTo(form.Window(), QPoint(0, 0));
+  return WidgetOf(control)->mapTo(WindowOf(form), QPoint(0, 0));
 }
 
 // The main window's design: outer 728x745 with the 4096x4096 image view at 136,0. The form
@@ -73,12 +74,12 @@ TEST_F(FormTest, FullViewGivesBothBarsAndTheirRanges) {
   EXPECT_EQ(form_->ClientHeight(), 745 - kFrameExtraHeight - kScrollBarThickness);
   EXPECT_EQ(form_->ClientHeight(), 689);
   // The real window is the client area with no bar shown, the bars placed inside it.
-  EXPECT_EQ(form_->Window()->size(), QSize(712, 706));
+  EXPECT_EQ(WindowOf(*form_)->size(), QSize(712, 706));
   QScrollBar* horz = QtScrollBar(*form_, Qt::Horizontal);
   QScrollBar* vert = QtScrollBar(*form_, Qt::Vertical);
   ASSERT_NE(horz, nullptr);
   ASSERT_NE(vert, nullptr);
-  EXPECT_TRUE(horz->isVisibleTo(form_->Window()));
+  EXPECT_TRUE(horz->isVisibleTo(WindowOf(*form_)));
   EXPECT_EQ(horz->geometry(), QRect(0, 689, 695, kScrollBarThickness));
   EXPECT_EQ(vert->geometry(), QRect(695, 0, kScrollBarThickness, 689));
   EXPECT_EQ(horz->maximum(), 4232 - 695);
@@ -187,7 +188,7 @@ TEST_F(FormTest, ResizeHandlerMayChangeTheControls) {
   EXPECT_TRUE(form_->HorzScrollBar().Visible());
   EXPECT_TRUE(form_->VertScrollBar().Visible());
   EXPECT_EQ(form_->ClientWidth(), 695);
-  EXPECT_TRUE(QtScrollBar(*form_, Qt::Horizontal)->isVisibleTo(form_->Window()));
+  EXPECT_TRUE(QtScrollBar(*form_, Qt::Horizontal)->isVisibleTo(WindowOf(*form_)));
   EXPECT_EQ(QtScrollBar(*form_, Qt::Horizontal)->maximum(), 4232 - 695);
 }
 
@@ -199,15 +200,15 @@ TEST_F(FormTest, ClientSizeSetsTheOuterSize) {
   EXPECT_EQ(form_->Height(), 441 + kFrameExtraHeight);
   EXPECT_EQ(form_->ClientWidth(), 412);
   EXPECT_EQ(form_->ClientHeight(), 441);
-  EXPECT_EQ(form_->Window()->size(), QSize(412, 441));
+  EXPECT_EQ(WindowOf(*form_)->size(), QSize(412, 441));
   EXPECT_EQ(resizes_, std::vector<std::string>{"412x441"});
 }
 
 TEST_F(FormTest, UserResizingTheWindowUpdatesTheForm) {
   form_->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*form_)));
   resizes_.clear();
-  form_->Window()->resize(800, 600);
+  WindowOf(*form_)->resize(800, 600);
   EXPECT_TRUE(QTest::qWaitFor([&] { return form_->Width() == 816; }));
   EXPECT_EQ(form_->Height(), 639);
   EXPECT_EQ(form_->ClientWidth(), 800 - kScrollBarThickness);
@@ -225,7 +226,7 @@ TEST_F(FormTest, PaintRunsAfterEveryScrollAndRepaint) {
   EXPECT_EQ(paints, 2);
 
   form_->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*form_)));
   Application->ProcessMessages();
   paints = 0;
   form_->VertScrollBar().SetPosition(100);
@@ -235,7 +236,7 @@ TEST_F(FormTest, PaintRunsAfterEveryScrollAndRepaint) {
   EXPECT_EQ(paints, 1);
   // A paint of the window itself, as an uncovered part would get.
   paints = 0;
-  form_->ContentWidget()->repaint();
+  ContentOf(*form_)->repaint();
   EXPECT_EQ(paints, 1);
 }
 
@@ -263,7 +264,7 @@ TEST_F(FormTest, ClosingAnotherFormOnlyHidesIt) {
   EXPECT_FALSE(other->Visible());
   other->Show();
   // The window system's close button.
-  other->Window()->close();
+  WindowOf(*other)->close();
   EXPECT_FALSE(other->Visible());
   EXPECT_EQ(other->Caption(), "Form3");
   other->Show();
@@ -272,15 +273,15 @@ TEST_F(FormTest, ClosingAnotherFormOnlyHidesIt) {
 
 TEST_F(FormTest, OpacityAppliesOnlyWhileAlphaBlendIsOn) {
   form_->SetAlphaBlendValue(120);
-  EXPECT_DOUBLE_EQ(form_->Window()->windowOpacity(), 1.0);
+  EXPECT_DOUBLE_EQ(WindowOf(*form_)->windowOpacity(), 1.0);
   form_->SetAlphaBlend(true);
-  EXPECT_NEAR(form_->Window()->windowOpacity(), 120 / 255.0, 0.005);
+  EXPECT_NEAR(WindowOf(*form_)->windowOpacity(), 120 / 255.0, 0.005);
   form_->SetAlphaBlendValue(255);
-  EXPECT_DOUBLE_EQ(form_->Window()->windowOpacity(), 1.0);
+  EXPECT_DOUBLE_EQ(WindowOf(*form_)->windowOpacity(), 1.0);
   form_->SetAlphaBlendValue(120);
   form_->SetAlphaBlend(false);
   EXPECT_EQ(form_->AlphaBlendValue(), 120);
-  EXPECT_DOUBLE_EQ(form_->Window()->windowOpacity(), 1.0);
+  EXPECT_DOUBLE_EQ(WindowOf(*form_)->windowOpacity(), 1.0);
 }
 
 TEST_F(FormTest, StayOnTopRebuildsTheWindowAsNewlyShown) {
@@ -296,59 +297,59 @@ TEST_F(FormTest, StayOnTopRebuildsTheWindowAsNewlyShown) {
   form_->SetFormStyle(fsStayOnTop);
   EXPECT_EQ(shows, 1);
   EXPECT_TRUE(form_->Visible());
-  EXPECT_TRUE(form_->Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(form_->Window()->size(), QSize(428 - kFrameExtraWidth, 480 - kFrameExtraHeight));
+  EXPECT_TRUE(WindowOf(*form_)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(WindowOf(*form_)->size(), QSize(428 - kFrameExtraWidth, 480 - kFrameExtraHeight));
   EXPECT_EQ(form_->Width(), 428);
   EXPECT_EQ(form_->Left(), 81);
-  EXPECT_NEAR(form_->Window()->windowOpacity(), 120 / 255.0, 0.005);
+  EXPECT_NEAR(WindowOf(*form_)->windowOpacity(), 120 / 255.0, 0.005);
   EXPECT_EQ(view_->Width(), 4096);
   EXPECT_EQ(form_->HorzScrollBar().Position(), 300);
-  EXPECT_TRUE(view_->Widget()->isVisible());
+  EXPECT_TRUE(WidgetOf(*view_)->isVisible());
 
   form_->SetFormStyle(fsStayOnTop);
   EXPECT_EQ(shows, 1);
   form_->SetFormStyle(fsNormal);
   EXPECT_EQ(shows, 2);
-  EXPECT_FALSE(form_->Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(WindowOf(*form_)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(form_->Visible());
 }
 
 TEST_F(FormTest, SingleBorderFixesTheWindowSize) {
   form_->SetBorderStyle(bsSingle);
   form_->SetClientSize(412, 441);
-  EXPECT_EQ(form_->Window()->minimumSize(), QSize(412, 441));
-  EXPECT_EQ(form_->Window()->maximumSize(), QSize(412, 441));
+  EXPECT_EQ(WindowOf(*form_)->minimumSize(), QSize(412, 441));
+  EXPECT_EQ(WindowOf(*form_)->maximumSize(), QSize(412, 441));
   form_->SetBorderStyle(bsSizeable);
-  EXPECT_EQ(form_->Window()->minimumSize(), QSize(0, 0));
-  EXPECT_EQ(form_->Window()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  EXPECT_EQ(WindowOf(*form_)->minimumSize(), QSize(0, 0));
+  EXPECT_EQ(WindowOf(*form_)->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 TEST_F(FormTest, CaptionColourAndFontReachTheWindow) {
   form_->SetCaption("Навагатор");
-  EXPECT_EQ(form_->Window()->windowTitle(), QString::fromUtf8("Навагатор"));
+  EXPECT_EQ(WindowOf(*form_)->windowTitle(), QString::fromUtf8("Навагатор"));
   EXPECT_EQ(form_->Caption(), "Навагатор");
 
   form_->SetColor(TColor::FromChannels(10, 20, 30));
-  EXPECT_EQ(form_->ContentWidget()->palette().color(QPalette::Window), QColor(10, 20, 30));
-  EXPECT_TRUE(form_->ContentWidget()->autoFillBackground());
+  EXPECT_EQ(ContentOf(*form_)->palette().color(QPalette::Window), QColor(10, 20, 30));
+  EXPECT_TRUE(ContentOf(*form_)->autoFillBackground());
 
   form_->SetFont(TFont{"Arial", -13, true});
-  EXPECT_EQ(form_->Window()->font().pixelSize(), 13);
-  EXPECT_TRUE(form_->Window()->font().bold());
-  EXPECT_EQ(view_->Widget()->font().pixelSize(), 13);
+  EXPECT_EQ(WindowOf(*form_)->font().pixelSize(), 13);
+  EXPECT_TRUE(WindowOf(*form_)->font().bold());
+  EXPECT_EQ(WidgetOf(*view_)->font().pixelSize(), 13);
 }
 
 TEST_F(FormTest, FocusFollowsTheTabOrder) {
   std::vector<TestControl*> controls;
   for (int i = 0; i < 3; ++i) {
     controls.push_back(form_->Create<TestControl>());
-    controls.back()->Widget()->setFocusPolicy(Qt::TabFocus);
+    WidgetOf(*controls.back())->setFocusPolicy(Qt::TabFocus);
   }
   controls[0]->SetTabOrder(2);
   controls[1]->SetTabOrder(0);
   controls[2]->SetTabOrder(1);
-  EXPECT_EQ(controls[1]->Widget()->nextInFocusChain(), controls[2]->Widget());
-  EXPECT_EQ(controls[2]->Widget()->nextInFocusChain(), controls[0]->Widget());
+  EXPECT_EQ(WidgetOf(*controls[1])->nextInFocusChain(), WidgetOf(*controls[2]));
+  EXPECT_EQ(WidgetOf(*controls[2])->nextInFocusChain(), WidgetOf(*controls[0]));
 }
 
 TEST_F(FormTest, MouseMoveReportsOnlyTheFormsOwnSurface) {
@@ -359,14 +360,14 @@ TEST_F(FormTest, MouseMoveReportsOnlyTheFormsOwnSurface) {
     moves.emplace_back(x, y);
   };
   // A child that tracks the mouse but leaves moves to its parent.
-  view_->Widget()->setMouseTracking(true);
+  WidgetOf(*view_)->setMouseTracking(true);
   auto move = [](QWidget* widget, QPoint position) {
     QMouseEvent event(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
   };
-  move(form_->ContentWidget(), QPoint(20, 500));
-  move(view_->Widget(), QPoint(5, 5));
+  move(ContentOf(*form_), QPoint(20, 500));
+  move(WidgetOf(*view_), QPoint(5, 5));
   EXPECT_EQ(moves, std::vector<QPoint>{QPoint(20, 500)});
 }
 
@@ -391,8 +392,8 @@ TEST_F(FormTest, DroppedLocalFilesReachTheHandlerOnceTheDropHasEnded) {
     drops.push_back(files);
   };
   const auto [entered, dropped] = DragAndDrop(
-      form_->Window(), {QUrl::fromLocalFile("/tmp/a b.png"), QUrl("https://example.com/c.png"),
-                        QUrl::fromLocalFile("/tmp/Навагатор.jpg")});
+      WindowOf(*form_), {QUrl::fromLocalFile("/tmp/a b.png"), QUrl("https://example.com/c.png"),
+                         QUrl::fromLocalFile("/tmp/Навагатор.jpg")});
   EXPECT_TRUE(entered);
   EXPECT_TRUE(dropped);
   EXPECT_TRUE(drops.empty()) << "the handler ran inside the drop";
@@ -403,15 +404,15 @@ TEST_F(FormTest, DroppedLocalFilesReachTheHandlerOnceTheDropHasEnded) {
 
 TEST_F(FormTest, DropsWithoutALocalFileOrAHandlerAreRefused) {
   Drops drops;
-  EXPECT_EQ(DragAndDrop(form_->Window(), {QUrl::fromLocalFile("/tmp/a.png")}),
+  EXPECT_EQ(DragAndDrop(WindowOf(*form_), {QUrl::fromLocalFile("/tmp/a.png")}),
             std::pair(false, false))
       << "taken without a handler";
   form_->OnDropFiles = [&](TObject*, const std::vector<std::string>& files) {
     drops.push_back(files);
   };
-  EXPECT_EQ(DragAndDrop(form_->Window(), {QUrl("https://example.com/c.png")}),
+  EXPECT_EQ(DragAndDrop(WindowOf(*form_), {QUrl("https://example.com/c.png")}),
             std::pair(false, false));
-  EXPECT_EQ(DragAndDrop(form_->Window(), {}), std::pair(false, false));
+  EXPECT_EQ(DragAndDrop(WindowOf(*form_), {}), std::pair(false, false));
   QApplication::processEvents();
   EXPECT_TRUE(drops.empty());
 }
@@ -423,7 +424,7 @@ TEST_F(FormTest, AnErrorInTheDropHandlerReachesTheErrorBoundary) {
   form_->OnDropFiles = [](TObject*, const std::vector<std::string>& files) {
     throw std::runtime_error("Cannot open " + files.front());
   };
-  DragAndDrop(form_->Window(), {QUrl::fromLocalFile("/tmp/a.png")});
+  DragAndDrop(WindowOf(*form_), {QUrl::fromLocalFile("/tmp/a.png")});
   QApplication::processEvents();
   Application->SetMessageSink({});
   EXPECT_EQ(messages, std::vector<std::string>{"Cannot open /tmp/a.png."});

@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "Form.h"
+#include "PaintRecorder.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -26,6 +28,7 @@ class GaugeTest : public testing::Test {
 protected:
   void SetUp() override {
     gauge_ = form_->Create<TGauge>();
+    recorder_ = std::make_unique<PaintRecorder>(WidgetOf(*gauge_));
     gauge_->SetBounds(10, 10, 102, 22);
     gauge_->SetForeColor(clBlue);
     form_->SetClientSize(200, 100);
@@ -34,12 +37,14 @@ protected:
   }
 
   // Paints caused by what runs: counted from here.
-  int PaintsSince(int before) const { return gauge_->PaintCount() - before; }
+  int PaintsSince(int before) const { return PaintCount() - before; }
+  int PaintCount() const { return recorder_->paints; }
 
-  QImage Grab() const { return gauge_->Widget()->grab().toImage(); }
+  QImage Grab() const { return WidgetOf(*gauge_)->grab().toImage(); }
 
   std::unique_ptr<TForm> form_ = std::make_unique<TForm>();
   TGauge* gauge_ = nullptr;
+  std::unique_ptr<PaintRecorder> recorder_;
 };
 
 TEST_F(GaugeTest, StartsEmptyOnZeroToHundred) {
@@ -60,7 +65,7 @@ TEST_F(GaugeTest, ClampsProgressIntoTheRange) {
 
 TEST_F(GaugeTest, RepaintsOnlyWhenTheWholePercentageChanges) {
   gauge_->SetMaxValue(1000);
-  int before = gauge_->PaintCount();
+  int before = PaintCount();
   for (int progress = 1; progress <= 9; ++progress) {
     gauge_->SetProgress(progress);
   }
@@ -71,7 +76,7 @@ TEST_F(GaugeTest, RepaintsOnlyWhenTheWholePercentageChanges) {
   EXPECT_EQ(gauge_->Text(), "1%");
   EXPECT_EQ(PaintsSince(before), 1);
 
-  before = gauge_->PaintCount();
+  before = PaintCount();
   gauge_->SetProgress(10);
   gauge_->SetProgress(2000);  // clamped to 1000: 100 %
   gauge_->SetProgress(1000);  // unchanged
@@ -81,7 +86,7 @@ TEST_F(GaugeTest, RepaintsOnlyWhenTheWholePercentageChanges) {
 }
 
 TEST_F(GaugeTest, ARequestClampedToTheCurrentProgressIsIgnored) {
-  const int before = gauge_->PaintCount();
+  const int before = PaintCount();
   gauge_->SetProgress(-1);
   gauge_->SetProgress(kInt32Min);
   EXPECT_EQ(gauge_->Progress(), 0);
@@ -90,7 +95,7 @@ TEST_F(GaugeTest, ARequestClampedToTheCurrentProgressIsIgnored) {
 
 TEST_F(GaugeTest, RefusesAMaximumBelowTheMinimumAndKeepsItsState) {
   gauge_->SetProgress(40);
-  const int before = gauge_->PaintCount();
+  const int before = PaintCount();
   try {
     gauge_->SetMaxValue(-1);
     ADD_FAILURE() << "accepted";
@@ -114,14 +119,14 @@ TEST_F(GaugeTest, AcceptsAMaximumEqualToTheMinimumAndShowsZero) {
 
 TEST_F(GaugeTest, AMaximumBelowTheProgressLowersItAndEveryChangeRepaints) {
   gauge_->SetProgress(50);
-  int before = gauge_->PaintCount();
+  int before = PaintCount();
   gauge_->SetMaxValue(40);
   EXPECT_EQ(gauge_->Progress(), 40);
   EXPECT_EQ(gauge_->Text(), "100%");
   EXPECT_EQ(PaintsSince(before), 1);
 
   // The percentage stays 100 % here, and the bar repaints all the same.
-  before = gauge_->PaintCount();
+  before = PaintCount();
   gauge_->SetMaxValue(30);
   EXPECT_EQ(PaintsSince(before), 1);
   // A maximum that grows leaves the progress alone.
@@ -137,7 +142,7 @@ TEST_F(GaugeTest, AMaximumBelowTheProgressLowersItAndEveryChangeRepaints) {
 // The run a cube generation makes: 65,536 rows of 256 pixels each.
 TEST_F(GaugeTest, AGenerationRunPaintsOncePerPercent) {
   gauge_->SetMaxValue(16777216);
-  const int before = gauge_->PaintCount();
+  const int before = PaintCount();
   for (std::int32_t row = 1; row <= 65536; ++row) {
     gauge_->SetProgress(row * 256);
   }

@@ -3,8 +3,10 @@
 #include "Application.h"
 #include "Bitmap.h"
 #include "Form.h"
+#include "PaintRecorder.h"
 #include "RasterTestSupport.h"
 #include "SystemColours.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -37,23 +39,6 @@ QColor AsQColor(TColor colour) {
   return QColor(plain.Red(), plain.Green(), plain.Blue());
 }
 
-// Collects the regions Qt asks a widget to paint.
-class PaintRecorder : public QObject {
-public:
-  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-  QRegion painted;
-  int paints = 0;
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      painted += static_cast<QPaintEvent*>(event)->region();
-      ++paints;
-    }
-    return false;
-  }
-};
-
 // A 100x60 view at 10,10 of the main form.
 class ImageTest : public testing::Test {
 protected:
@@ -68,7 +53,7 @@ protected:
 
   void ShowForm() {
     form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*form_)));
   }
 
   // What the handlers saw, one line an event.
@@ -120,11 +105,33 @@ class ImagePaintTest : public ImageTest, public testing::WithParamInterface<TPix
 TEST_P(ImagePaintTest, PaintsThePictureOneToOneAndTheFaceBeyondIt) {
   image_->SetBounds(10, 10, 8, 6);
   image_->Picture().SetBitmap(PatternBitmap(5, 3, GetParam()));
-  const QImage shown = image_->Widget()->grab().toImage();
+  const QImage shown = WidgetOf(*image_)->grab().toImage();
   ASSERT_EQ(shown.size(), QSize(8, 6));
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 8; ++x) {
       const QColor expected = x < 5 && y < 3 ? AsQColor(PatternColour(x, y)) : AsQColor(clBtnFace);
+      EXPECT_EQ(shown.pixelColor(x, y), expected) << "at " << x << "," << y;
+    }
+  }
+}
+
+// A paint of several rectangles, some across the picture's edge, one beyond it: each pixel
+// of the region shows its picture pixel or the face, and nothing outside the region is touched.
+TEST_P(ImagePaintTest, PaintsEachExposedRectangleInPlace) {
+  image_->SetBounds(10, 10, 8, 6);
+  image_->Picture().SetBitmap(PatternBitmap(5, 3, GetParam()));
+  const QRegion region =
+      QRegion(1, 0, 2, 6) + QRegion(0, 2, 8, 1) + QRegion(4, 0, 1, 1) + QRegion(6, 4, 2, 2);
+  ASSERT_GE(region.rectCount(), 4);
+  const QColor untouched(255, 0, 255);
+  QImage shown(8, 6, QImage::Format_RGB32);
+  shown.fill(untouched);
+  WidgetOf(*image_)->render(&shown, QPoint(), region, QWidget::RenderFlags());
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const QColor expected = !region.contains(QPoint(x, y)) ? untouched
+                              : x < 5 && y < 3               ? AsQColor(PatternColour(x, y))
+                                                             : AsQColor(clBtnFace);
       EXPECT_EQ(shown.pixelColor(x, y), expected) << "at " << x << "," << y;
     }
   }
@@ -135,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImagePaintTest,
 
 TEST_F(ImageTest, WithoutPixelsTheViewShowsTheFace) {
   image_->Picture().SetBitmap(std::make_unique<TBitmap>());
-  const QImage shown = image_->Widget()->grab().toImage();
+  const QImage shown = WidgetOf(*image_)->grab().toImage();
   EXPECT_EQ(shown.pixelColor(0, 0), AsQColor(clBtnFace));
   EXPECT_EQ(shown.pixelColor(99, 59), AsQColor(clBtnFace));
 }
@@ -144,11 +151,13 @@ TEST_F(ImageTest, RepaintsOnlyWhatChanged) {
   image_->SetBounds(10, 10, 400, 300);
   image_->Picture().SetBitmap(PatternBitmap(400, 300, TPixelFormat::pf24bit));
   ShowForm();
-  PaintRecorder recorder(image_->Widget());
+  PaintRecorder recorder(WidgetOf(*image_));
   Application->ProcessMessages();
   recorder.painted = QRegion();
 
-  image_->Picture().Bitmap()->Changed(TRect{10, 20, 30, 21});
+  // A change of 20 pixels in row 20.
+  image_->Canvas().MoveTo(10, 20);
+  image_->Canvas().LineTo(30, 20);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
   EXPECT_EQ(recorder.painted, QRegion(10, 20, 20, 1));
 
@@ -194,7 +203,7 @@ TEST_F(ImageTest, CanvasGivesAPictureWithoutRasterAWhiteOneOfTheViewSize) {
   TCanvas& canvas = image_->Canvas();
   const TBitmap* bitmap = image_->Picture().Bitmap();
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(&canvas, &image_->Picture().Bitmap()->Canvas());
+  EXPECT_EQ(&canvas, &image_->Picture().Canvas());
   EXPECT_EQ(bitmap->Width(), 100);
   EXPECT_EQ(bitmap->Height(), 60);
   EXPECT_EQ(bitmap->PixelFormat(), pfDevice);
@@ -217,7 +226,7 @@ TEST_F(ImageTest, CanvasLeavesAnExistingRasterAsItIs) {
 
 TEST_F(ImageTest, LeftPressKeepsReportingMovesFromOutside) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
   QTest::mouseMove(view, QPoint(-3, -7));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(-3, -7));
@@ -227,7 +236,7 @@ TEST_F(ImageTest, LeftPressKeepsReportingMovesFromOutside) {
 
 TEST_F(ImageTest, ClickOnlyWhenTheLeftReleaseIsOverTheView) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(100, 5));
@@ -239,7 +248,7 @@ TEST_F(ImageTest, ClickOnlyWhenTheLeftReleaseIsOverTheView) {
 
 TEST_F(ImageTest, RightButtonMovesCountOnlyOverTheViewButItsReleaseAlways) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mousePress(view, Qt::RightButton, {}, QPoint(30, 30));
   QTest::mouseMove(view, QPoint(150, 30));
   QTest::mouseMove(view, QPoint(40, -1));
@@ -251,7 +260,7 @@ TEST_F(ImageTest, RightButtonMovesCountOnlyOverTheViewButItsReleaseAlways) {
 
 TEST_F(ImageTest, SecondPressOfADoubleClickIsAPressWithoutClick) {
   RecordMouse();
-  QWidget* view = image_->Widget();
+  QWidget* view = WidgetOf(*image_);
   QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5, 5));
@@ -263,7 +272,7 @@ TEST_F(ImageTest, MovesWithoutButtonsAreReported) {
   RecordMouse();
   QMouseEvent move(QEvent::MouseMove, QPointF(7, 8), QPointF(7, 8), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
-  QApplication::sendEvent(image_->Widget(), &move);
+  QApplication::sendEvent(WidgetOf(*image_), &move);
   EXPECT_EQ(events_, std::vector<std::string>{"move 7,8"});
 }
 
@@ -271,7 +280,7 @@ TEST_F(ImageTest, MovesWithoutButtonsAreReported) {
 TEST_F(ImageTest, OnScreenTheGrabsFollowTheRules) {
   ShowForm();
   RecordMouse();
-  QWindow* window = form_->Window()->windowHandle();
+  QWindow* window = WindowOf(*form_)->windowHandle();
   QTest::mouseMove(window, QPoint(15, 15));
   events_.clear();
   QTest::mousePress(window, Qt::LeftButton, {}, QPoint(15, 15));

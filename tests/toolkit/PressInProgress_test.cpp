@@ -3,15 +3,15 @@
 #include "Application.h"
 #include "Form.h"
 #include "Image.h"
+#include "SliderThumb.h"
 #include "TrackBar.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QPoint>
 #include <QRect>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -41,7 +41,7 @@ protected:
 
   void Show() {
     form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*form_)));
   }
 
   TTrackBar* AddTrackBar() {
@@ -52,26 +52,12 @@ protected:
     return bar;
   }
 
-  static QSlider* Slider(TTrackBar* bar) { return static_cast<QSlider*>(bar->Widget()); }
+  static QSlider* Slider(TTrackBar* bar) { return static_cast<QSlider*>(WidgetOf(*bar)); }
 
-  static QRect Thumb(TTrackBar* bar) {
-    QSlider* slider = Slider(bar);
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
-  }
+  static QRect Thumb(TTrackBar* bar) { return SliderThumb(*Slider(bar)); }
 
   QScrollBar* HorizontalBar() const {
-    for (QScrollBar* bar : form_->Window()->findChildren<QScrollBar*>()) {
+    for (QScrollBar* bar : WindowOf(*form_)->findChildren<QScrollBar*>()) {
       if (bar->orientation() == Qt::Horizontal) {
         return bar;
       }
@@ -206,19 +192,19 @@ TEST_P(ImagePressTest, AnErrorDuringAPressReleasesItOutsideTheView) {
   const Qt::MouseButton button =
       c.button == TMouseButton::mbLeft ? Qt::LeftButton : Qt::RightButton;
 
-  QTest::mousePress(view->Widget(), button, {}, QPoint(50, 50));
+  QTest::mousePress(WidgetOf(*view), button, {}, QPoint(50, 50));
   if (!c.pressHandlerFails) {
     Application->ShowErrorMessage("Interrupted.");
   }
   EXPECT_EQ(errors_.size(), 1u);
   EXPECT_EQ(events, std::vector<std::string>{"up -1,-1"});
   // The user lets go at last; a box would have taken this release.
-  QTest::mouseRelease(view->Widget(), button, {}, QPoint(50, 50));
+  QTest::mouseRelease(WidgetOf(*view), button, {}, QPoint(50, 50));
 
   // Afterwards presses and clicks are whole again.
   failing = false;
   events.clear();
-  QTest::mouseClick(view->Widget(), button, {}, QPoint(50, 50));
+  QTest::mouseClick(WidgetOf(*view), button, {}, QPoint(50, 50));
   const std::vector<std::string> click = c.button == TMouseButton::mbLeft
                                              ? std::vector<std::string>{"up 50,50", "click"}
                                              : std::vector<std::string>{"up 50,50"};

@@ -2,14 +2,14 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "SliderThumb.h"
+#include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QKeySequence>
 #include <QPoint>
 #include <QRect>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -36,24 +36,10 @@ protected:
     Application->ProcessMessages();
   }
 
-  QSlider* Slider() const { return static_cast<QSlider*>(bar_->Widget()); }
+  QSlider* Slider() const { return static_cast<QSlider*>(WidgetOf(*bar_)); }
 
   // The thumb's rectangle in the slider's own pixels, at the current position.
-  QRect Thumb() const {
-    QSlider* slider = Slider();
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
-  }
+  QRect Thumb() const { return SliderThumb(*Slider()); }
 
   std::unique_ptr<TForm> form_ = std::make_unique<TForm>();
   TTrackBar* bar_ = nullptr;

@@ -3,14 +3,17 @@
 #include "Clipboard.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QTest>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,7 +43,7 @@ class ColourWorkTest : public WindowsTest {
 protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   static void ClickView(int x, int y) {
@@ -53,13 +56,13 @@ protected:
     QTest::keyClick(widget, key, modifiers);
   }
 
-  static QWidget* View() { return Form1->Image3->Widget(); }
+  static QWidget* View() { return WidgetOf(*Form1->Image3); }
 
   // A right-click on a strip, then the menu entry with that caption.
   static void ChooseFromStripMenu(TImage* strip, const std::string& caption) {
     const QPoint at(10, 0);
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, strip->Widget()->mapToGlobal(at));
-    QApplication::sendEvent(strip->Widget(), &menuEvent);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, WidgetOf(*strip)->mapToGlobal(at));
+    QApplication::sendEvent(WidgetOf(*strip), &menuEvent);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions()) {
@@ -134,20 +137,20 @@ TEST_F(ColourWorkTest, CopyButtonsAndCtrlCPutTheColourOnTheClipboard) {
   for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
     SetClipboardText("");
     form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*form)));
     TButton* away = form == Form1 ? Form1->Button4 : Form2->Button1;
     away->SetFocus();
-    Key(away->Widget(), Qt::Key_C, Qt::ControlModifier);
+    Key(WidgetOf(*away), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ClipboardText(), "#0000FF") << form->Caption();
   }
 
   // In an edit box Ctrl+C copies the box's selection.
   Form1->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   Form1->Edit2->SetText("100");
   Form1->Edit2->SetFocus();
-  Key(Form1->Edit2->Widget(), Qt::Key_A, Qt::ControlModifier);
-  Key(Form1->Edit2->Widget(), Qt::Key_C, Qt::ControlModifier);
+  Key(WidgetOf(*Form1->Edit2), Qt::Key_A, Qt::ControlModifier);
+  Key(WidgetOf(*Form1->Edit2), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(ClipboardText(), "100");
   EXPECT_TRUE(errors_.empty());
 }
@@ -246,7 +249,7 @@ TEST_P(GoToColourTest, PicksTheColoursPlaceOnTheCube) {
   const GoToCase& c = GetParam();
   Form1->Button1->Click();
   AnswerGoTo(c.typed);
-  Key(Form1->Button1->Widget(), Qt::Key_G, Qt::ControlModifier);
+  Key(WidgetOf(*Form1->Button1), Qt::Key_G, Qt::ControlModifier);
   ASSERT_TRUE(errors_.empty()) << errors_.front();
   EXPECT_EQ(MainChannelBoxes(), CubeChannels(c.x, c.y));
   EXPECT_EQ(Form2->Label1->Caption(), "X = " + std::to_string(c.x));
@@ -298,7 +301,7 @@ TEST_P(GoToRefusalTest, SaysWhyAndChangesNothing) {
   Form1->Edit3->SetText("7");
   const int horz = Form1->HorzScrollBar().Position();
   AnswerGoTo(c.typed);
-  Key(Form1->Button1->Widget(), Qt::Key_G, Qt::ControlModifier);
+  Key(WidgetOf(*Form1->Button1), Qt::Key_G, Qt::ControlModifier);
   EXPECT_EQ(errors_, std::vector<std::string>{c.message});
   EXPECT_EQ(Form1->Edit3->Text(), "7");
   EXPECT_EQ(Form1->HorzScrollBar().Position(), horz);
@@ -333,6 +336,104 @@ TEST_F(ColourWorkTest, CopyShadesFromAStripsMenuGivesBothStripsAsDrawn) {
                                       "darker 9% #E80000", "darker 10% #E50000"}));
   EXPECT_TRUE(errors_.empty());
   EXPECT_FALSE(Form1->Caption() != "Form1") << "a right-click on a strip must not scroll or pan";
+}
+
+struct ExportCase {
+  const char* name;
+  const char* chosen;   // the name typed into the dialog
+  const char* written;  // the file that appears
+  bool css;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ExportPaletteTest : public ColourWorkTest, public testing::WithParamInterface<ExportCase> {
+protected:
+  static void AnswerSaveDialog(const std::string& path) {
+    AnswerNextDialog([path](QDialog& dialog) {
+      auto& files = dynamic_cast<QFileDialog&>(dialog);
+      files.selectFile(QString::fromStdString(path));
+      static_cast<QDialog&>(files).accept();  // QFileDialog hides accept()
+    });
+  }
+
+  // The shades read back from a written file, one "lighter 9% #FF1717" per shade, whatever the
+  // file's format.
+  static std::vector<std::string> ShadesIn(const std::filesystem::path& file, bool css) {
+    std::ifstream in(file);
+    std::vector<std::string> shades;
+    std::string line;
+    if (!css) {
+      std::getline(in, line);
+      EXPECT_EQ(line, "GIMP Palette");
+    }
+    while (std::getline(in, line)) {
+      if (css) {
+        // "  --lighter-9: #FF1717;"
+        const std::size_t name = line.find("--");
+        const std::size_t colon = line.find(':', name);
+        if (name == std::string::npos || colon == std::string::npos) {
+          continue;
+        }
+        std::string shade = line.substr(name + 2, colon - name - 2);
+        const std::size_t dash = shade.find('-');
+        shade =
+            shade.substr(0, dash) + " " + shade.substr(dash + 1) + "% " + line.substr(colon + 2, 7);
+        EXPECT_EQ(line.back(), ';');
+        shades.push_back(shade);
+      } else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) == 0 &&
+                 line[0] != ' ') {
+        EXPECT_TRUE(line.rfind("Name:", 0) == 0 || line[0] == '#') << line;
+      } else {
+        std::istringstream fields(line);
+        int red = 0, green = 0, blue = 0;
+        fields >> red >> green >> blue;
+        std::string name;
+        std::getline(fields >> std::ws, name);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", red, green, blue);
+        shades.push_back(name + " " + hex);
+      }
+    }
+    return shades;
+  }
+};
+
+TEST_P(ExportPaletteTest, WritesBothStripsAsAPaletteFile) {
+  const ExportCase& c = GetParam();
+  Form1->Button1->Click();
+  ClickView(3840, 3840);  // red
+  Form1->Edit1->SetText("9");
+  Form1->Edit2->SetText("11");
+  Form1->Button3->Click();
+  AnswerSaveDialog((workDir_ / c.chosen).string());
+  ChooseFromStripMenu(Form1->Image1, "Export palette...");
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  ASSERT_TRUE(std::filesystem::exists(workDir_ / c.written));
+  EXPECT_EQ(ShadesIn(workDir_ / c.written, c.css),
+            (std::vector<std::string>{"lighter 9% #FF1717", "lighter 10% #FF1A1A",
+                                      "darker 9% #E80000", "darker 10% #E50000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportPaletteTest,
+                         testing::Values(ExportCase{"Gimp", "red.gpl", "red.gpl", false},
+                                         ExportCase{"NoExtensionIsGimp", "red", "red.gpl", false},
+                                         ExportCase{"Css", "red.css", "red.css", true},
+                                         ExportCase{"CssInCapitals", "RED.CSS", "RED.CSS", true}),
+                         [](const testing::TestParamInfo<ExportCase>& test) {
+                           return std::string(test.param.name);
+                         });
+
+TEST_F(ExportPaletteTest, AnUnwritablePlaceSaysWhyAndWritesNothing) {
+  Form1->Button3->Click();
+  const std::filesystem::path target = workDir_ / "missing" / "red.gpl";
+  AnswerSaveDialog(target.string());
+  ChooseFromStripMenu(Form1->Image1, "Export palette...");
+  EXPECT_EQ(errors_, std::vector<std::string>{"Cannot create file \"" + target.string() +
+                                              "\". No such file or directory."});
+  EXPECT_FALSE(std::filesystem::exists(workDir_ / "missing"));
 }
 
 TEST_F(ColourWorkTest, CopyShadesWithoutStripsSaysSo) {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Unit1.h"
+#include "qt/Widgets.h"
 
 #include <QPoint>
 #include <QTest>
@@ -18,7 +19,7 @@ namespace {
 constexpr int kHoldMs = 1500;
 
 QWindow* MainWindow() {
-  return Form1->Window()->windowHandle();
+  return WindowOf(*Form1)->windowHandle();
 }
 
 struct BadBoxCase {
@@ -44,7 +45,7 @@ TEST_P(BadBoxTest, AChannelPressGivesOneMessageAndTheBoxCanBeMended) {
   TEdit* own = c.bar == 1 ? Form1->Edit1 : Form1->Edit2;
   TEdit* bad = c.bar == 1 ? Form1->Edit2 : Form1->Edit1;
   bad->SetText("");
-  QTest::keyClicks(bad->Widget(), "abc");
+  QTest::keyClicks(WidgetOf(*bad), "abc");
   ASSERT_EQ(bad->Text(), "abc");
 
   QTest::mousePress(MainWindow(), Qt::LeftButton, {}, c.channel);

@@ -3,6 +3,7 @@
 #include "TestPictures.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QTest>
 
@@ -79,13 +80,13 @@ class HistoryTest : public WindowsTest {
 protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Keys in the main window, away from the edit boxes, which take Ctrl+Z themselves.
   static void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Form1->Button4->SetFocus();
-    QTest::keyClick(Form1->Button4->Widget(), key, modifiers);
+    QTest::keyClick(WidgetOf(*Form1->Button4), key, modifiers);
   }
   static void Undo() { Keys(Qt::Key_Z, Qt::ControlModifier); }
   static void RedoShiftZ() { Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
@@ -123,7 +124,7 @@ protected:
 };
 
 TEST_F(HistoryTest, UndoAndRedoWalkAGenerationAScanAndAnOpenWithTheirView) {
-  const std::string tall = WritePatternPng("tall.png", 1000, 3000);
+  const std::string tall = WriteTestPng("tall.png", 1000, 3000);
   std::vector<Seen> states;
   // Each change, with the view as it was before it.
   Form1->Button1->Click();

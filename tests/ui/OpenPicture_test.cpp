@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QFileDialog>
 #include <QTest>
@@ -27,14 +28,14 @@ class OpenPictureTest : public WindowsTest {
 protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
-    picture_ = WritePatternPng("tall.png", kWidth, kHeight);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    picture_ = WriteTestPng("tall.png", kWidth, kHeight);
   }
 
   // Ctrl+O in the main window, away from the edit boxes, which take keys of their own.
   static void PressCtrlO() {
     Form1->Button4->SetFocus();
-    QTest::keyClick(Form1->Button4->Widget(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_O, Qt::ControlModifier);
   }
 
   // Generates the cube and leaves the view at 50 %, scrolled away from the corner.
@@ -47,7 +48,7 @@ protected:
 
   void ExpectPictureOpened(const std::string& name) {
     ASSERT_TRUE(errors_.empty()) << errors_.front();
-    const std::unique_ptr<TBitmap> expected = PatternPicture(kWidth, kHeight);
+    const std::unique_ptr<TBitmap> expected = TestPicture(kWidth, kHeight);
     ASSERT_NE(Form1->WorkBitmap(), nullptr);
     EXPECT_TRUE(SameBitmaps(*Form1->WorkBitmap(), *expected));
     // Shown at full size, scrolled to the top-left.
@@ -105,7 +106,7 @@ TEST_P(DropTest, AFileDroppedOnAnyWindowOpensInTheMainWindow) {
   TForm* window = GetParam().window();
   window->Show();
   // Only the first of several files opens.
-  DropFiles(window, {picture_, WritePatternPng("other.png", 20, 10)});
+  DropFiles(window, {picture_, WriteTestPng("other.png", 20, 10)});
   ExpectPictureOpened("tall.png");
 }
 
@@ -178,11 +179,11 @@ TEST_P(RefusalTest, ShowsTheMessageAndKeepsEverything) {
   EXPECT_EQ(Form1->History().UndoSteps(), steps);
   // The history goes on from where it was: the scan is taken back first.
   Form1->Undo();
-  EXPECT_TRUE(SameBitmaps(*Form1->WorkBitmap(), *PatternPicture(kWidth, kHeight)));
+  EXPECT_TRUE(SameBitmaps(*Form1->WorkBitmap(), *TestPicture(kWidth, kHeight)));
 }
 
 std::string Truncated(const std::filesystem::path& dir) {
-  const std::string whole = WritePatternPng(dir / "whole.png", 300, 200);
+  const std::string whole = WriteTestPng(dir / "whole.png", 300, 200);
   std::ifstream in(whole, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return WriteFile(dir / "cut.png", bytes.substr(0, bytes.size() / 2));

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QColor>
@@ -123,7 +124,7 @@ TEST_F(PickTest, APickShowsTheColourInfoWindowAndKeepsTheKeyboardOnTheView) {
   ClickView(10, 10);
   ProcessEvents();
   EXPECT_TRUE(Form2->Visible());
-  EXPECT_EQ(QApplication::activeWindow(), Form1->Window());
+  EXPECT_EQ(QApplication::activeWindow(), WindowOf(*Form1));
   EXPECT_TRUE(Form1->Image3->Focused());
   EXPECT_EQ(Form2->AlphaBlendValue(), 255) << "FormShow did not run on the way from hidden";
 

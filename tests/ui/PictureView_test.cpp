@@ -5,6 +5,7 @@
 #include "TestPictures.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "qt/Widgets.h"
 
 #include <QInputDialog>
 #include <QTest>
@@ -28,8 +29,8 @@ class PictureViewTest : public WindowsTest {
 protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    picture_ = PatternPicture(kWidth, kHeight);
-    Form1->OpenPicture(WritePatternPng("tall.png", kWidth, kHeight));
+    picture_ = TestPicture(kWidth, kHeight);
+    Form1->OpenPicture(WriteTestPng("tall.png", kWidth, kHeight));
     ASSERT_TRUE(errors_.empty()) << errors_.front();
   }
 
@@ -105,7 +106,7 @@ TEST_F(PictureViewTest, APickReadsThePicturesOwnPixel) {
   Move(Form1->Image3, 700, 2500);
   Press(Form1->Image3, TMouseButton::mbLeft, 700, 2500);
   Release(Form1->Image3, TMouseButton::mbLeft, 700, 2500);
-  const TColor expected = PatternColour(700, 2500);
+  const TColor expected = PictureColour(700, 2500);
   EXPECT_EQ(Form1->Edit3->Text(), std::to_string(expected.Red()));
   EXPECT_EQ(Form1->Edit4->Text(), std::to_string(expected.Green()));
   EXPECT_EQ(Form1->Edit5->Text(), std::to_string(expected.Blue()));
@@ -180,9 +181,9 @@ TEST_F(PictureViewTest, TheKeyboardCrosshairStopsAtThePicturesLastColumn) {
   Press(Form1->Image3, TMouseButton::mbLeft, 995, 0);
   Release(Form1->Image3, TMouseButton::mbLeft, 995, 0);
   for (int i = 0; i < 3; ++i) {
-    QTest::keyClick(Form1->Image3->Widget(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(WidgetOf(*Form1->Image3), Qt::Key_Right, Qt::ShiftModifier);
   }
-  QTest::keyClick(Form1->Image3->Widget(), Qt::Key_Return);
+  QTest::keyClick(WidgetOf(*Form1->Image3), Qt::Key_Return);
   EXPECT_EQ(Form2->Label1->Caption(), "X = 999");
 }
 

@@ -3,6 +3,7 @@
 #include "PictureFile.h"
 #include "TestPictures.h"
 #include "Unit1.h"
+#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -29,17 +30,17 @@ class SaveAsTest : public WindowsTest {
 protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   static void PressCtrlShiftS() {
     Form1->Button4->SetFocus();
-    QTest::keyClick(Form1->Button4->Widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   }
 
   // An opened picture at 50 %, with the crosshair drawn over it.
   void ShowZoomedPictureWithCrosshair() {
-    Form1->OpenPicture(WritePatternPng("wide.png", 600, 400));
+    Form1->OpenPicture(WriteTestPng("wide.png", 600, 400));
     Form1->Button7->Click();
     Move(Form1->Image3, 100, 50);
     ASSERT_TRUE(errors_.empty()) << errors_.front();
@@ -64,9 +65,9 @@ TEST_P(SaveAsFormatTest, WritesTheShownPictureWithoutTheCrosshairInTheNamesForma
   ShowZoomedPictureWithCrosshair();
   // The picture as shown, zoom included, without the crosshair lines.
   const std::unique_ptr<TBitmap> expected = [] {
-    auto picture = PatternPicture(600, 400);
+    auto picture = TestPicture(600, 400);
     auto zoomed = std::make_unique<TBitmap>(300, 200, TPixelFormat::pf24bit);
-    zoomed->Canvas().StretchDraw(zoomed->BoundsRect(), *picture);
+    TCanvas(*zoomed).StretchDraw(zoomed->BoundsRect(), *picture);
     return zoomed;
   }();
   std::string title;

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "IndependentColourMaths.h"
 #include "Unit1.h"
 
 #include <algorithm>
@@ -155,9 +156,9 @@ TEST_F(ScanTest, TheCrosshairIsNotPartOfWhatIsScanned) {
   const TBitmap& result = *Form1->WorkBitmap();
   EXPECT_NE(result.Pixel(crossX, 10), clWhite);
   // Where that colour really is in the cube, it is found.
-  const int naturalX = 256 * (crossColour.Red() % 16) + crossColour.Blue();
-  const int naturalY = 256 * (crossColour.Red() / 16) + crossColour.Green();
-  EXPECT_EQ(result.Pixel(naturalX, naturalY), clWhite);
+  const independent::CubePosition natural =
+      independent::CubePositionOf({crossColour.Red(), crossColour.Green(), crossColour.Blue()});
+  EXPECT_EQ(result.Pixel(natural.x, natural.y), clWhite);
 }
 
 TEST_F(ScanTest, StartAboveEndMarksNothingButShowsTheTime) {

@@ -1,11 +1,12 @@
 #include "WindowsFixture.h"
 
+#include "IndependentColourMaths.h"
 #include "ShadeArithmetic.h"
+#include "SliderThumb.h"
 #include "Unit1.h"
+#include "qt/Widgets.h"
 
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <cstdint>
@@ -17,14 +18,7 @@
 
 namespace {
 
-struct Rgb {
-  int red, green, blue;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-void PrintTo(const Rgb& rgb, std::ostream* out) {
-  *out << "(" << rgb.red << ", " << rgb.green << ", " << rgb.blue << ")";
-}
+using independent::Rgb;
 
 Rgb RgbOf(TColor colour) {
   return {colour.Red(), colour.Green(), colour.Blue()};
@@ -34,13 +28,6 @@ TColor ColourOf(Rgb rgb) {
 }
 
 constexpr Rgb kWhite{255, 255, 255};
-
-// Where a colour lies in the generated cube, in picture pixels: 16 x 16 tiles of 256 x 256,
-// red's low nibble counting tiles across and its high nibble down, blue across and green down
-// inside a tile.
-TPoint CubePosition(Rgb colour) {
-  return {(colour.red % 16) * 256 + colour.blue, (colour.red / 16) * 256 + colour.green};
-}
 
 // Inclusive runs of percentages, written out by hand, expanded to one percentage per row.
 std::vector<std::uint8_t> Percentages(const std::vector<std::pair<int, int>>& runs) {
@@ -157,9 +144,9 @@ protected:
     if (Form1->WorkBitmap() == nullptr) {
       Form1->Button1->Click();
     }
-    const TPoint at = CubePosition(colour);
-    Press(Form1->Image3, TMouseButton::mbLeft, at.X, at.Y);
-    Release(Form1->Image3, TMouseButton::mbLeft, at.X, at.Y);
+    const independent::CubePosition at = independent::CubePositionOf(colour);
+    Press(Form1->Image3, TMouseButton::mbLeft, at.x, at.y);
+    Release(Form1->Image3, TMouseButton::mbLeft, at.x, at.y);
     ASSERT_EQ(RgbOf(Form1->PickColor()), colour);
   }
 
@@ -341,36 +328,19 @@ TEST_F(SwatchTest, SetBeforeAnyStripGivesAWhiteSwatchAndLeavesTheStripAlone) {
 // The track bars
 
 void KeyOn(TTrackBar* bar, Qt::Key key) {
-  QTest::keyClick(bar->Widget(), key);
+  QTest::keyClick(WidgetOf(*bar), key);
 }
 
 // A track bar's thumb, in the bar's own pixels.
 QRect Thumb(TTrackBar* bar) {
-  auto* slider = static_cast<QSlider*>(bar->Widget());
-  QStyleOptionSlider option;
-  option.initFrom(slider);
-  option.subControls = QStyle::SC_None;
-  option.activeSubControls = QStyle::SC_None;
-  option.orientation = slider->orientation();
-  option.maximum = slider->maximum();
-  option.minimum = slider->minimum();
-  option.tickPosition = slider->tickPosition();
-  option.tickInterval = slider->tickInterval();
-  option.upsideDown = slider->invertedAppearance();
-  option.direction = slider->layoutDirection();
-  option.sliderPosition = slider->sliderPosition();
-  option.sliderValue = slider->value();
-  option.singleStep = slider->singleStep();
-  option.pageStep = slider->pageStep();
-  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                         slider);
+  return SliderThumb(*static_cast<QSlider*>(WidgetOf(*bar)));
 }
 
 // A left click in the channel at x, which must be clear of the thumb.
 void ClickChannel(TTrackBar* bar, int x) {
   const QRect thumb = Thumb(bar);
   ASSERT_TRUE(x < thumb.left() || x > thumb.right()) << "x " << x << " is on the thumb";
-  QTest::mouseClick(bar->Widget(), Qt::LeftButton, {}, QPoint(x, thumb.center().y()));
+  QTest::mouseClick(WidgetOf(*bar), Qt::LeftButton, {}, QPoint(x, thumb.center().y()));
 }
 
 struct TrackBarStep {
@@ -397,9 +367,9 @@ TEST_F(ShadeTrackBarsTest, EveryNotificationRewritesItsBoxAndRedrawsStripsAndSwa
   // is spoiled after the press, so only the notification at the release can mend it.
   const auto dragInPlace = [](TTrackBar* bar, TEdit* box) {
     const QPoint thumb = Thumb(bar).center();
-    QTest::mousePress(bar->Widget(), Qt::LeftButton, {}, thumb);
+    QTest::mousePress(WidgetOf(*bar), Qt::LeftButton, {}, thumb);
     box->SetText("7");
-    QTest::mouseRelease(bar->Widget(), Qt::LeftButton, {}, thumb);
+    QTest::mouseRelease(WidgetOf(*bar), Qt::LeftButton, {}, thumb);
   };
   // In this order: each step starts where the one before left its bar.
   const std::vector<TrackBarStep> steps = {
@@ -459,7 +429,7 @@ TEST_F(ShadeTrackBarsTest, EveryNotificationRewritesItsBoxAndRedrawsStripsAndSwa
 TEST_F(ShadeTrackBarsTest, TypingIntoTheBoxesMovesNoBarAndTheNextMoveOverwritesIt) {
   for (TEdit* box : {Form1->Edit1, Form1->Edit2}) {
     box->SetText("");
-    QTest::keyClicks(box->Widget(), "42");
+    QTest::keyClicks(WidgetOf(*box), "42");
     ASSERT_EQ(box->Text(), "42");
   }
   ProcessEvents();

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <fstream>
 
-TColor PatternColour(int x, int y) {
+TColor PictureColour(int x, int y) {
   return TColor::FromChannels(static_cast<std::uint8_t>(3 * x), static_cast<std::uint8_t>(5 * y),
                               static_cast<std::uint8_t>(x + y));
 }
 
-std::unique_ptr<TBitmap> PatternPicture(int width, int height) {
+std::unique_ptr<TBitmap> TestPicture(int width, int height) {
   auto picture = std::make_unique<TBitmap>(width, height, TPixelFormat::pf24bit);
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = picture->ScanLine(y);
     for (int x = 0; x < width; ++x) {
-      const TColor colour = PatternColour(x, y);
+      const TColor colour = PictureColour(x, y);
       row[3 * x] = colour.Blue();
       row[3 * x + 1] = colour.Green();
       row[3 * x + 2] = colour.Red();
@@ -24,9 +24,9 @@ std::unique_ptr<TBitmap> PatternPicture(int width, int height) {
   return picture;
 }
 
-std::string WritePatternPng(const std::filesystem::path& file, int width, int height) {
+std::string WriteTestPng(const std::filesystem::path& file, int width, int height) {
   const std::string path = std::filesystem::absolute(file).string();
-  WritePngFile(path, *PatternPicture(width, height));
+  WritePngFile(path, *TestPicture(width, height));
   return path;
 }
 

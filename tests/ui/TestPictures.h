@@ -8,13 +8,13 @@
 
 // Pictures for the tests of opening, viewing and saving the user's own pictures.
 
-// The colour of pattern pictures at (x, y): red 3x, green 5y, blue x + y, each modulo 256, so
+// The colour of test pictures at (x, y): red 3x, green 5y, blue x + y, each modulo 256, so
 // neighbours differ in every direction and a colour repeats only every 256 pixels.
-TColor PatternColour(int x, int y);
-// A 24-bit picture of PatternColour pixels.
-std::unique_ptr<TBitmap> PatternPicture(int width, int height);
+TColor PictureColour(int x, int y);
+// A 24-bit picture of PictureColour pixels.
+std::unique_ptr<TBitmap> TestPicture(int width, int height);
 // Writes a pattern picture as a PNG file; returns its full path.
-std::string WritePatternPng(const std::filesystem::path& file, int width, int height);
+std::string WriteTestPng(const std::filesystem::path& file, int width, int height);
 // Writes bytes as a file; returns its full path.
 std::string WriteFile(const std::filesystem::path& file, const std::string& bytes);
 

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "Unit1.h"
+#include "qt/Widgets.h"
 
 #include <QPoint>
 #include <QTest>
@@ -15,7 +16,7 @@ namespace {
 // A left click at a point of the main window's client area, delivered as the window system
 // delivers it: to the window, which hands it to the control under the pointer.
 void ClickClient(int x, int y) {
-  QWindow* window = Form1->Window()->windowHandle();
+  QWindow* window = WindowOf(*Form1)->windowHandle();
   QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(x, y));
 }
 

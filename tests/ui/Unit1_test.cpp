@@ -1,8 +1,10 @@
 #include "WindowsFixture.h"
 
+#include "IndependentColourMaths.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QWidget>
 
@@ -20,10 +22,9 @@ void ExpectCube(const TBitmap& picture) {
   for (int y = 0; y < 4096; ++y) {
     const std::uint8_t* row = picture.ScanLine(y);
     for (int x = 0; x < 4096; ++x) {
-      const int red = 16 * (y / 256) + x / 256;
-      const int green = y % 256;
-      const int blue = x % 256;
-      if (row[3 * x] != blue || row[3 * x + 1] != green || row[3 * x + 2] != red) {
+      const independent::Rgb expected = independent::CubeColourAt(x, y);
+      if (row[3 * x] != expected.blue || row[3 * x + 1] != expected.green ||
+          row[3 * x + 2] != expected.red) {
         FAIL() << "pixel " << x << "," << y;
       }
     }
@@ -118,11 +119,11 @@ TEST_F(StartUpTest, TabMovesThroughTheControlsInFocusOrder) {
       Form1->Button10,  Form1->Button11,  Form1->Button12, Form1->Button13, Form1->Button9,
   };
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    QWidget* next = order[i]->Widget()->nextInFocusChain();
+    QWidget* next = WidgetOf(*order[i])->nextInFocusChain();
     while (next != nullptr && next->focusPolicy() == Qt::NoFocus) {
       next = next->nextInFocusChain();
     }
-    EXPECT_EQ(next, order[i + 1]->Widget()) << "after control " << i;
+    EXPECT_EQ(next, WidgetOf(*order[i + 1])) << "after control " << i;
   }
 }
 

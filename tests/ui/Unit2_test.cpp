@@ -1,7 +1,9 @@
 #include "WindowsFixture.h"
 
+#include "PaintRecorder.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -18,7 +20,7 @@ class ColourInfoTest : public WindowsTest {
 protected:
   // A move with no button held over the window's own surface, at client pixel (x, y).
   static void MoveOverSurface(int x, int y) {
-    QWidget* surface = Form2->ContentWidget();
+    QWidget* surface = ContentOf(*Form2);
     ASSERT_EQ(surface->childAt(x, y), nullptr) << "a control lies at " << x << "," << y;
     const QPointF local(x, y);
     QMouseEvent event(QEvent::MouseMove, local, surface->mapToGlobal(local), Qt::NoButton,
@@ -26,7 +28,7 @@ protected:
     QApplication::sendEvent(surface, &event);
   }
 
-  static double RealOpacity() { return Form2->Window()->windowOpacity(); }
+  static double RealOpacity() { return WindowOf(*Form2)->windowOpacity(); }
 };
 
 TEST_F(ColourInfoTest, ControlsStandWhereTheLayoutPutsThem) {
@@ -79,11 +81,11 @@ TEST_F(ColourInfoTest, ControlsStandWhereTheLayoutPutsThem) {
 
 TEST_F(ColourInfoTest, ChannelLettersAreBoldAndLargerThanTheWindowFont) {
   for (const TLabel* letter : {Form2->Label3, Form2->Label4, Form2->Label5}) {
-    const QFont font = letter->Widget()->font();
+    const QFont font = WidgetOf(*letter)->font();
     EXPECT_TRUE(font.bold()) << letter->Caption();
     EXPECT_EQ(font.pixelSize(), 13) << letter->Caption();
   }
-  const QFont positionFont = Form2->Label1->Widget()->font();
+  const QFont positionFont = WidgetOf(*Form2->Label1)->font();
   EXPECT_FALSE(positionFont.bold());
   EXPECT_EQ(positionFont.pixelSize(), 11);
   EXPECT_EQ(positionFont.family().toStdString(), "MS Sans Serif");
@@ -95,15 +97,15 @@ TEST_F(ColourInfoTest, TabVisitsTheBoxesAndButtonsInTheirOrder) {
                                                  Form2->Button1, Form2->Edit7, Form2->Button2};
   // Qt's focus chain runs through every widget of the window; keep the ones that take focus.
   std::vector<const TControl*> visited;
-  QWidget* widget = expected.front()->Widget();
+  QWidget* widget = WidgetOf(*expected.front());
   do {
     for (const TControl* control : expected) {
-      if (control->Widget() == widget) {
+      if (WidgetOf(*control) == widget) {
         visited.push_back(control);
       }
     }
     widget = widget->nextInFocusChain();
-  } while (widget != expected.front()->Widget() && visited.size() < 2 * expected.size());
+  } while (widget != WidgetOf(*expected.front()) && visited.size() < 2 * expected.size());
   EXPECT_EQ(visited, expected);
 }
 
@@ -198,16 +200,17 @@ TEST_P(ProgressRunTest, RunsTheBarToTheNumber) {
   Form2->Show();
   ProcessEvents();
   TGauge& gauge = *Form2->Gauge1;
+  PaintRecorder recorder(WidgetOf(gauge));
   int paintsBefore = 0;
   for (const std::string& text : run.runs) {
     Form2->Edit7->SetText(text);
-    paintsBefore = gauge.PaintCount();
+    paintsBefore = recorder.paints;
     Form2->Button2->Click();
   }
   EXPECT_EQ(gauge.MaxValue(), run.maxValue);
   EXPECT_EQ(gauge.Progress(), run.progress);
   EXPECT_EQ(gauge.Text(), run.shown);
-  EXPECT_EQ(gauge.PaintCount() - paintsBefore, run.paints);
+  EXPECT_EQ(recorder.paints - paintsBefore, run.paints);
   EXPECT_EQ(errors_,
             run.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{run.error});
 }

@@ -1,8 +1,10 @@
 #include "WindowsFixture.h"
 
+#include "IndependentLayout.h"
 #include "TestPictures.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -205,8 +207,8 @@ TEST_P(JumpTest, ScrollsThePressedPicturePixelToTheTopLeft) {
   EXPECT_EQ(Form1->HorzScrollBar().Position(), c.horz);
   EXPECT_EQ(Form1->VertScrollBar().Position(), c.vert);
   // The picture pixel on the client area's top-left, as the widgets place it.
-  const QPoint shown = Form1->Image3->Widget()->mapFrom(Form1->Window(), QPoint(0, 0));
-  EXPECT_EQ(shown, QPoint(c.horz - 136, c.vert));
+  const QPoint shown = WidgetOf(*Form1->Image3)->mapFrom(WindowOf(*Form1), QPoint(0, 0));
+  EXPECT_EQ(shown, QPoint(c.horz - independent::kViewLeft, c.vert));
   EXPECT_EQ(Form1->Edit4->Text(), "77");
   EXPECT_TRUE(errors_.empty());
 }
@@ -393,8 +395,8 @@ TEST_F(NavigatorTest, FadesOnEveryTickAndWakesOnAMoveOverTheThumbnail) {
 
 TEST_F(NavigatorTest, StayOnTopRebuildsTheWindowInPlaceAndShowsItAfresh) {
   OpenNavigator();
-  const QPoint position = Form3->Window()->pos();
-  const QSize size = Form3->Window()->size();
+  const QPoint position = WindowOf(*Form3)->pos();
+  const QSize size = WindowOf(*Form3)->size();
   for (const bool onTop : {true, false}) {
     Form1->Repaint();
     ASSERT_NE(RedBounds(), TRect{});
@@ -404,14 +406,14 @@ TEST_F(NavigatorTest, StayOnTopRebuildsTheWindowInPlaceAndShowsItAfresh) {
     Form3->CheckBox3->SetChecked(onTop);
 
     EXPECT_EQ(Form3->FormStyle(), onTop ? fsStayOnTop : fsNormal);
-    EXPECT_EQ(Form3->Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+    EXPECT_EQ(WindowOf(*Form3)->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
     EXPECT_TRUE(Form3->Visible());
     EXPECT_EQ(Form3->CheckBox3->Checked(), onTop);
     // FormShow ran: opaque again and a fresh snapshot without the frame.
     EXPECT_EQ(Form3->AlphaBlendValue(), 255);
     EXPECT_EQ(RedBounds(), TRect{});
-    EXPECT_EQ(Form3->Window()->pos(), position);
-    EXPECT_EQ(Form3->Window()->size(), size);
+    EXPECT_EQ(WindowOf(*Form3)->pos(), position);
+    EXPECT_EQ(WindowOf(*Form3)->size(), size);
     EXPECT_EQ(Form3->ClientWidth(), 412);
     EXPECT_EQ(Form3->ClientHeight(), 441);
   }
@@ -425,8 +427,8 @@ class PictureNavigatorTest : public NavigatorTest {
 protected:
   void SetUp() override {
     NavigatorTest::SetUp();
-    picture_ = PatternPicture(1000, 3000);
-    Form1->OpenPicture(WritePatternPng("tall.png", 1000, 3000));
+    picture_ = TestPicture(1000, 3000);
+    Form1->OpenPicture(WriteTestPng("tall.png", 1000, 3000));
     ASSERT_TRUE(errors_.empty()) << errors_.front();
   }
 

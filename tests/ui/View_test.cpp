@@ -1,5 +1,7 @@
 #include "WindowsFixture.h"
 
+#include "BmpReader.h"
+#include "IndependentColourMaths.h"
 #include "TestPictures.h"
 #include "Unit1.h"
 
@@ -19,14 +21,8 @@
 
 namespace {
 
-struct Rgb {
-  int red, green, blue;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-Rgb CubeAt(int x, int y) {
-  return {16 * (y / 256) + x / 256, y % 256, x % 256};
-}
+using independent::CubeColourAt;
+using independent::Rgb;
 
 Rgb PixelOf(const TBitmap& picture, int x, int y) {
   const TColor colour = picture.Pixel(x, y);
@@ -38,50 +34,24 @@ Rgb Inverted(Rgb under) {
   return {under.red, 255 - under.green, 255 - under.blue};
 }
 
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(bytes.at(at)) |
-         static_cast<std::uint32_t>(bytes.at(at + 1)) << 8 |
-         static_cast<std::uint32_t>(bytes.at(at + 2)) << 16 |
-         static_cast<std::uint32_t>(bytes.at(at + 3)) << 24;
-}
-
-std::uint16_t U16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
-}
-
-// Picture pixel (x, y) of a 24-bit BMP file's bottom-up rows.
-Rgb BmpPixel(const std::vector<std::uint8_t>& bytes, int x, int y) {
-  const int width = static_cast<int>(U32(bytes, 18));
-  const int height = static_cast<int>(U32(bytes, 22));
-  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-  const std::size_t at =
-      54 + static_cast<std::size_t>(height - 1 - y) * stride + static_cast<std::size_t>(x) * 3;
-  return {bytes.at(at + 2), bytes.at(at + 1), bytes.at(at)};
-}
-
 void ExpectBmpHeader(const std::vector<std::uint8_t>& bytes, int side) {
   const std::uint32_t imageSize =
       static_cast<std::uint32_t>(side) * ((static_cast<std::uint32_t>(side) * 3 + 3) / 4 * 4);
   ASSERT_EQ(bytes.size(), 54 + imageSize);
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
-  EXPECT_EQ(U32(bytes, 2), 54 + imageSize);
-  EXPECT_EQ(U32(bytes, 6), 0u);
-  EXPECT_EQ(U32(bytes, 10), 54u);
-  EXPECT_EQ(U32(bytes, 14), 40u);
-  EXPECT_EQ(U32(bytes, 18), static_cast<std::uint32_t>(side));
-  EXPECT_EQ(U32(bytes, 22), static_cast<std::uint32_t>(side));
-  EXPECT_EQ(U16(bytes, 26), 1);
-  EXPECT_EQ(U16(bytes, 28), 24);
-  EXPECT_EQ(U32(bytes, 30), 0u);
-  EXPECT_EQ(U32(bytes, 34), imageSize);
+  EXPECT_EQ(LittleEndian32(bytes, 2), 54 + imageSize);
+  EXPECT_EQ(LittleEndian32(bytes, 6), 0u);
+  EXPECT_EQ(LittleEndian32(bytes, 10), 54u);
+  EXPECT_EQ(LittleEndian32(bytes, 14), 40u);
+  EXPECT_EQ(LittleEndian32(bytes, 18), static_cast<std::uint32_t>(side));
+  EXPECT_EQ(LittleEndian32(bytes, 22), static_cast<std::uint32_t>(side));
+  EXPECT_EQ(LittleEndian16(bytes, 26), 1);
+  EXPECT_EQ(LittleEndian16(bytes, 28), 24);
+  EXPECT_EQ(LittleEndian32(bytes, 30), 0u);
+  EXPECT_EQ(LittleEndian32(bytes, 34), imageSize);
   for (std::size_t field = 38; field < 54; field += 4) {
-    EXPECT_EQ(U32(bytes, field), 0u) << "header offset " << field;
+    EXPECT_EQ(LittleEndian32(bytes, field), 0u) << "header offset " << field;
   }
 }
 
@@ -173,10 +143,10 @@ TEST_F(CrosshairTest, LinesAreDashedInvertingAndSpanTheWholePicture) {
   int untouched = 0;
   for (int x = 0; x < 4096; ++x) {
     const Rgb shown = PixelOf(Shown(), x, 900);
-    if (shown == Inverted(CubeAt(x, 900))) {
+    if (shown == Inverted(CubeColourAt(x, 900))) {
       ++inverted;
     } else {
-      ASSERT_EQ(shown, CubeAt(x, 900)) << "column " << x;
+      ASSERT_EQ(shown, CubeColourAt(x, 900)) << "column " << x;
       ++untouched;
     }
   }
@@ -186,12 +156,12 @@ TEST_F(CrosshairTest, LinesAreDashedInvertingAndSpanTheWholePicture) {
   bool rowEndCovered = false;
   bool columnEndCovered = false;
   for (int i = 4088; i < 4096; ++i) {
-    rowEndCovered |= PixelOf(Shown(), i, 900) == Inverted(CubeAt(i, 900));
-    columnEndCovered |= PixelOf(Shown(), 700, i) == Inverted(CubeAt(700, i));
+    rowEndCovered |= PixelOf(Shown(), i, 900) == Inverted(CubeColourAt(i, 900));
+    columnEndCovered |= PixelOf(Shown(), 700, i) == Inverted(CubeColourAt(700, i));
   }
   EXPECT_TRUE(rowEndCovered);
   EXPECT_TRUE(columnEndCovered);
-  EXPECT_EQ(PixelOf(Shown(), 701, 901), CubeAt(701, 901));
+  EXPECT_EQ(PixelOf(Shown(), 701, 901), CubeColourAt(701, 901));
 }
 
 TEST_F(CrosshairTest, AGenerationLeavesNoStrayCrosshair) {
@@ -201,10 +171,10 @@ TEST_F(CrosshairTest, AGenerationLeavesNoStrayCrosshair) {
   // Removing the one crosshair drawn now must leave the bare cube.
   Form1->DrawCross();
   for (int i = 0; i < 4096; ++i) {
-    ASSERT_EQ(PixelOf(Shown(), i, 900), CubeAt(i, 900)) << "column " << i;
-    ASSERT_EQ(PixelOf(Shown(), 700, i), CubeAt(700, i)) << "row " << i;
+    ASSERT_EQ(PixelOf(Shown(), i, 900), CubeColourAt(i, 900)) << "column " << i;
+    ASSERT_EQ(PixelOf(Shown(), 700, i), CubeColourAt(700, i)) << "row " << i;
   }
-  EXPECT_EQ(PixelOf(*Form1->WorkBitmap(), 1500, 7), CubeAt(1500, 7));
+  EXPECT_EQ(PixelOf(*Form1->WorkBitmap(), 1500, 7), CubeColourAt(1500, 7));
 }
 
 TEST_F(CrosshairTest, ASavedFileHasNoCrosshairAndTheViewKeepsIt) {
@@ -213,10 +183,10 @@ TEST_F(CrosshairTest, ASavedFileHasNoCrosshairAndTheViewKeepsIt) {
   withCross.Assign(Shown());
   Form1->Button5->Click();
   ASSERT_TRUE(errors_.empty()) << errors_.front();
-  const std::vector<std::uint8_t> file = ReadFile("pal.bmp");
+  const std::vector<std::uint8_t> file = ReadFileBytes("pal.bmp");
   for (int i = 0; i < 4096; ++i) {
-    ASSERT_EQ(BmpPixel(file, i, 900), CubeAt(i, 900)) << "column " << i;
-    ASSERT_EQ(BmpPixel(file, 700, i), CubeAt(700, i)) << "row " << i;
+    ASSERT_EQ(BmpPixel(file, i, 900), CubeColourAt(i, 900)) << "column " << i;
+    ASSERT_EQ(BmpPixel(file, 700, i), CubeColourAt(700, i)) << "row " << i;
   }
   EXPECT_TRUE(SameBitmaps(withCross, Shown()));
 }
@@ -245,7 +215,7 @@ TEST_P(ZoomTest, ShowsAPointSampledRenderingAtTheInitialWindowSize) {
   EXPECT_EQ(Form1->Image3->Height(), side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const Rgb expected = CubeAt(x * 4096 / side, y * 4096 / side);
+      const Rgb expected = CubeColourAt(x * 4096 / side, y * 4096 / side);
       if (PixelOf(shown, x, y) != expected) {
         FAIL() << "pixel " << x << "," << y;
       }
@@ -298,7 +268,7 @@ class SaveTest : public WindowsTest {
 protected:
   void WriteOldFile() { std::ofstream("pal.bmp", std::ios::binary) << "the previous picture"; }
   void ExpectOldFileIntact() {
-    const std::vector<std::uint8_t> bytes = ReadFile("pal.bmp");
+    const std::vector<std::uint8_t> bytes = ReadFileBytes("pal.bmp");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "the previous picture");
   }
   void ExpectOnlyPalBmp() {
@@ -312,12 +282,12 @@ TEST_F(SaveTest, TheCubeSavesAsA24BitBmpOfTheWholePicture) {
   Form1->Button1->Click();
   Form1->Button5->Click();
   ASSERT_TRUE(errors_.empty()) << errors_.front();
-  const std::vector<std::uint8_t> file = ReadFile("pal.bmp");
+  const std::vector<std::uint8_t> file = ReadFileBytes("pal.bmp");
   ASSERT_EQ(file.size(), 50331702u);
   ExpectBmpHeader(file, 4096);
   for (int y = 0; y < 4096; ++y) {
     for (int x = 0; x < 4096; ++x) {
-      if (BmpPixel(file, x, y) != CubeAt(x, y)) {
+      if (BmpPixel(file, x, y) != CubeColourAt(x, y)) {
         FAIL() << "pixel " << x << "," << y;
       }
     }
@@ -329,10 +299,10 @@ TEST_F(SaveTest, AZoomedPictureSavesAtItsShownSize) {
   Form1->Button7->Click();
   Form1->Button5->Click();
   ASSERT_TRUE(errors_.empty()) << errors_.front();
-  const std::vector<std::uint8_t> file = ReadFile("pal.bmp");
+  const std::vector<std::uint8_t> file = ReadFileBytes("pal.bmp");
   ExpectBmpHeader(file, 2048);
   EXPECT_EQ(BmpPixel(file, 1920, 1920), (Rgb{255, 0, 0}));
-  EXPECT_EQ(BmpPixel(file, 2047, 2047), CubeAt(4094, 4094));
+  EXPECT_EQ(BmpPixel(file, 2047, 2047), CubeColourAt(4094, 4094));
 }
 
 TEST_F(SaveTest, NoPictureIsRefusedAndTheOldFileStays) {

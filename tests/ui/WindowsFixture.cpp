@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,7 +45,7 @@ Qt::MouseButtons QtButtons(TShiftState held) {
 
 void Send(TImage* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int x,
           int y) {
-  QWidget* widget = view->Widget();
+  QWidget* widget = WidgetOf(*view);
   const QPointF local(x, y);
   QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
@@ -135,9 +136,9 @@ void WindowsTest::DropFiles(TForm* form, const std::vector<std::string>& files) 
   data.setUrls(urls);
   const QPointF at(100, 100);
   QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(form->Window(), &enter);
+  QApplication::sendEvent(WindowOf(*form), &enter);
   ASSERT_TRUE(enter.isAccepted()) << "the window refused the drag";
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(form->Window(), &drop);
+  QApplication::sendEvent(WindowOf(*form), &drop);
   ProcessEvents();
 }

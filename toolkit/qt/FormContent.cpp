@@ -1,12 +1,10 @@
 #include "qt/FormContent.h"
 
-#include "Application.h"
-#include "Form.h"
 #include "qt/QtMouse.h"
 
 #include <QMouseEvent>
 
-FormContent::FormContent(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+FormContent::FormContent(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   setMouseTracking(true);
 }
@@ -15,9 +13,9 @@ FormContent::FormContent(TForm& form, QWidget* parent) : QWidget(parent), form_(
 // surface counts. x, y are client-area pixels, as for any window's mouse event.
 void FormContent::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
-  if (childAt(position) != nullptr) {
+  if (childAt(position) != nullptr || !OnMouseMove) {
     return;
   }
   const QPoint client = mapToParent(position);
-  InvokeHandler(form_.OnMouseMove, &form_, ShiftStateOf(*event), client.x(), client.y());
+  OnMouseMove(ShiftStateOf(*event), client.x(), client.y());
 }

@@ -1,20 +1,16 @@
 #include "qt/FormWindow.h"
 
-#include "Form.h"
-
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWindow>
-
-FormWindow::FormWindow(TForm& form) : form_(form) {}
 
 // Every paint of any part of the window, a control's or the scrolled content's, goes through
 // one update request to the window, so the form hears of each paint pass once.
 bool FormWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::UpdateRequest && isVisible()) {
-    form_.WindowPainted();
+    Painted();
   }
   return handled;
 }
@@ -23,7 +19,7 @@ bool FormWindow::event(QEvent* event) {
 // painting; it is a paint of the window all the same.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible()) {
-    form_.WindowPainted();
+    Painted();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -38,22 +34,29 @@ void FormWindow::showEvent(QShowEvent* event) {
 // Qt delivers its resize events late, at the first show.
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (isVisible()) {
-    form_.WindowResized(event->size().width(), event->size().height());
+  if (isVisible() && OnResized) {
+    OnResized(event->size().width(), event->size().height());
   }
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (isVisible()) {
+  if (isVisible() && OnMoved) {
     // pos() of a top-level window is its frame's corner, as the form's Left and Top.
-    form_.left_ = x();
-    form_.top_ = y();
+    OnMoved(x(), y());
   }
 }
 
-// The window system's close button: the form decides between hiding and ending the program.
+// The form decides between hiding and ending the program.
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  form_.Close();
+  if (OnCloseRequested) {
+    OnCloseRequested();
+  }
+}
+
+void FormWindow::Painted() {
+  if (OnPainted) {
+    OnPainted();
+  }
 }

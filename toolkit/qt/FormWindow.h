@@ -2,14 +2,22 @@
 
 #include <QWidget>
 
-class TForm;
+#include <functional>
 
 // The top-level window of a TForm. Its size is the form's client area with no scroll bar
-// shown; the frame around it is the window system's.
+// shown; the frame around it is the window system's. It tells its form what happens on screen.
 class FormWindow : public QWidget {
 public:
-  // form must outlive the window.
-  explicit FormWindow(TForm& form);
+  FormWindow() = default;
+
+  // A paint pass of the window on screen, whichever part of it painted.
+  std::function<void()> OnPainted;
+  // The window on screen took a new size: client width x height with no scroll bar shown.
+  std::function<void(int clientWidth, int clientHeight)> OnResized;
+  // The window on screen moved; left, top of its frame's corner.
+  std::function<void(int left, int top)> OnMoved;
+  // The window system's close button.
+  std::function<void()> OnCloseRequested;
 
 protected:
   bool event(QEvent* event) override;
@@ -20,5 +28,5 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  TForm& form_;
+  void Painted();
 };

@@ -1,6 +1,5 @@
 #include "qt/GaugeWidget.h"
 
-#include "Gauge.h"
 #include "qt/QtColour.h"
 
 #include <QFont>
@@ -15,13 +14,19 @@ constexpr int kSmallestTextPixels = 6;
 
 }  // namespace
 
-GaugeWidget::GaugeWidget(const TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {
+GaugeWidget::GaugeWidget(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void GaugeWidget::SetState(bool vertical, TColor foreColour, int percent, const std::string& text) {
+  vertical_ = vertical;
+  foreColour_ = foreColour;
+  percent_ = percent;
+  text_ = QString::fromStdString(text);
+}
+
 void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {
-  ++paintCount_;
   QPainter painter(this);
   const QRect frame = rect();
   painter.setPen(Qt::black);
@@ -29,26 +34,24 @@ void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {
 
   const QRect inside = frame.adjusted(1, 1, -1, -1);
   painter.fillRect(inside, Qt::white);
-  const int percent = gauge_.PercentDone();
   QRect filled = inside;
-  if (gauge_.Kind() == gkVerticalBar) {
-    filled.setTop(inside.bottom() + 1 - inside.height() * percent / 100);
+  if (vertical_) {
+    filled.setTop(inside.bottom() + 1 - inside.height() * percent_ / 100);
   } else {
-    filled.setWidth(inside.width() * percent / 100);
+    filled.setWidth(inside.width() * percent_ / 100);
   }
-  painter.fillRect(filled, ToQColor(gauge_.ForeColor()));
+  painter.fillRect(filled, ToQColor(foreColour_));
 
-  const QString text = QString::fromStdString(gauge_.Text());
   // A narrow vertical bar cannot hold "100%" in the window's font: shrink the text to fit.
   QFont font = painter.font();
   while (font.pixelSize() > kSmallestTextPixels &&
-         QFontMetrics(font).horizontalAdvance(text) > inside.width()) {
+         QFontMetrics(font).horizontalAdvance(text_) > inside.width()) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   painter.setFont(font);
   painter.setClipRegion(QRegion(inside).subtracted(QRegion(filled)));
-  painter.drawText(inside, Qt::AlignCenter, text);
+  painter.drawText(inside, Qt::AlignCenter, text_);
   painter.setClipRect(filled);
   painter.setPen(Qt::white);
-  painter.drawText(inside, Qt::AlignCenter, text);
+  painter.drawText(inside, Qt::AlignCenter, text_);
 }

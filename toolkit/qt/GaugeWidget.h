@@ -1,24 +1,28 @@
 #pragma once
 
+#include "Colour.h"
+
+#include <QString>
 #include <QWidget>
 
-class TGauge;
+#include <string>
 
-// Paints a TGauge: a thin black frame around a white area, ForeColor filled in proportion to
-// the whole percentage (from the left, or from the bottom for a vertical bar), and the
+// Paints a TGauge: a thin black frame around a white area, the fore colour filled in proportion
+// to the whole percentage (from the left, or from the bottom for a vertical bar), and the
 // percentage text centred, white over the filled part and black elsewhere.
 class GaugeWidget : public QWidget {
 public:
-  // gauge must outlive the widget; it is only read while painting.
-  GaugeWidget(const TGauge& gauge, QWidget* parent);
+  explicit GaugeWidget(QWidget* parent);
 
-  // Paint events handled so far.
-  int PaintCount() const { return paintCount_; }
+  // What the next paints show; the gauge hands it over whenever it changes.
+  void SetState(bool vertical, TColor foreColour, int percent, const std::string& text);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  const TGauge& gauge_;
-  int paintCount_ = 0;
+  bool vertical_ = false;
+  TColor foreColour_ = clBlack;
+  int percent_ = 0;
+  QString text_;
 };

@@ -1,8 +1,6 @@
 #include "qt/ImageWidget.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "Image.h"
+#include "Picture.h"
 #include "qt/QtColour.h"
 #include "qt/QtMouse.h"
 
@@ -14,19 +12,49 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
 namespace {
 
-// The bitmap's rows as a QImage that shares, never copies, their memory. Valid while the
-// bitmap lives unchanged in size and format.
+// A 32-bit bitmap's rows as a QImage that shares, never copies, their memory. Valid while the
+// bitmap lives unchanged.
 QImage RowsAsImage(const TBitmap& bitmap) {
-  const QImage::Format format =
-      bitmap.PixelFormat() == TPixelFormat::pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
-  return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(), format);
+  return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+                QImage::Format_RGB32);
+}
+
+// Area (inside the bitmap) of a 24-bit bitmap as a 32-bit image. Qt has no direct path for
+// 24-bit sources: it draws them span by span and hands the spans of a tall area to its thread
+// pool, so that every crosshair move would wait on other threads. A 32-bit image of the
+// exposed part alone is copied straight into the window's buffer.
+QImage AreaAsRgb32(const TBitmap& bitmap, const QRect& area) {
+  QImage image(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y) {
+    const std::uint8_t* source =
+        bitmap.ScanLine(area.top() + y) + 3 * static_cast<std::size_t>(area.left());
+    auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < area.width(); ++x, source += 3) {
+      target[x] = qRgb(source[2], source[1], source[0]);
+    }
+  }
+  return image;
+}
+
+// Draws area (inside the bitmap) of the bitmap 1:1 at the same place.
+void DrawArea(QPainter& painter, const TBitmap& bitmap, const QRect& area) {
+  if (bitmap.PixelFormat() == TPixelFormat::pf24bit) {
+    painter.drawImage(area.topLeft(), AreaAsRgb32(bitmap, area));
+  } else {
+    painter.drawImage(area.topLeft(), RowsAsImage(bitmap), area);
+  }
 }
 
 }  // namespace
 
-ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+ImageWidget::ImageWidget(const TPicture& picture, std::function<TColor()> face, QWidget* parent)
+    : QWidget(parent), picture_(picture), face_(std::move(face)) {
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     if (now == this && old != this) {
       focusedBefore_ = old;
@@ -41,21 +69,19 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
 // bounding rectangle would be most of the picture.
 void ImageWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QColor face = ToQColor(image_.Owner().Color());
-  const TBitmap* bitmap = image_.Picture().Bitmap();
-  if (!image_.Picture().HasPixels()) {
-    for (const QRect& exposed : event->region()) {
-      painter.fillRect(exposed, face);
-    }
-    return;
-  }
-  const QImage rows = RowsAsImage(*bitmap);
+  const QColor face = ToQColor(face_());
+  const TBitmap* bitmap = picture_.Bitmap();
+  const QRect pictureRect =
+      picture_.HasPixels() ? QRect(0, 0, bitmap->Width(), bitmap->Height()) : QRect();
   for (const QRect& exposed : event->region()) {
-    const QRect inside = exposed & rows.rect();
+    // Clipped to one rectangle, Qt copies and fills directly; under the clip of a region of
+    // several it goes span by span, again over its thread pool.
+    painter.setClipRect(exposed);
+    const QRect inside = exposed & pictureRect;
     if (!inside.isEmpty()) {
-      painter.drawImage(inside.topLeft(), rows, inside);
+      DrawArea(painter, *bitmap, inside);
     }
-    for (const QRect& outside : QRegion(exposed).subtracted(QRegion(rows.rect()))) {
+    for (const QRect& outside : QRegion(exposed).subtracted(QRegion(pictureRect))) {
       painter.fillRect(outside, face);
     }
   }
@@ -80,8 +106,9 @@ void ImageWidget::Press(QMouseEvent& event) {
     clickPending_ = event.type() == QEvent::MouseButtonPress;
   }
   const QPoint position = event.position().toPoint();
-  InvokeHandler(image_.OnMouseDown, &image_, *button, ShiftStateOf(event), position.x(),
-                position.y());
+  if (OnMouseDown) {
+    OnMouseDown(*button, ShiftStateOf(event), position.x(), position.y());
+  }
 }
 
 // Qt grabs the mouse for any pressed button. The left button's grab is wanted (moves from
@@ -92,7 +119,9 @@ void ImageWidget::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::RightButton && !rect().contains(position)) {
     return;
   }
-  InvokeHandler(image_.OnMouseMove, &image_, ShiftStateOf(*event), position.x(), position.y());
+  if (OnMouseMove) {
+    OnMouseMove(ShiftStateOf(*event), position.x(), position.y());
+  }
 }
 
 // Every release reaches the widget that saw the press, wherever the pointer is, so a pan that
@@ -103,12 +132,13 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   const QPoint position = event->position().toPoint();
-  InvokeHandler(image_.OnMouseUp, &image_, *button, ShiftStateOf(*event), position.x(),
-                position.y());
+  if (OnMouseUp) {
+    OnMouseUp(*button, ShiftStateOf(*event), position.x(), position.y());
+  }
   if (*button == TMouseButton::mbLeft && clickPending_) {
     clickPending_ = false;
-    if (rect().contains(position)) {
-      InvokeHandler(image_.OnClick, &image_);
+    if (rect().contains(position) && OnClick) {
+      OnClick();
     }
   }
 }
@@ -147,11 +177,11 @@ TKey KeyOf(const QKeyEvent& event) {
 
 void ImageWidget::keyPressEvent(QKeyEvent* event) {
   const TKey key = KeyOf(*event);
-  if (key == TKey::vkOther || !image_.OnKeyDown) {
+  if (key == TKey::vkOther || !OnKeyDown) {
     QWidget::keyPressEvent(event);
     return;
   }
-  InvokeHandler(image_.OnKeyDown, &image_, key, KeyStateOf(event->modifiers()));
+  OnKeyDown(key, KeyStateOf(event->modifiers()));
 }
 
 // The view is in no focus order, so Tab and Shift+Tab go on from the control focused before it.

@@ -1,16 +1,29 @@
 #pragma once
 
+#include "Colour.h"
+#include "Events.h"
+
 #include <QPointer>
 #include <QWidget>
 
-class TImage;
+#include <functional>
 
-// The Qt side of a TImage: paints the exposed part of the picture 1:1 straight from the
-// bitmap's rows and turns Qt's mouse events into the image's events.
+class TPicture;
+
+// The Qt side of a TImage: paints the exposed part of the picture 1:1 from the bitmap's rows
+// and turns Qt's mouse events into the image's events, at picture pixels.
 class ImageWidget : public QWidget {
 public:
-  // image must outlive the widget.
-  ImageWidget(TImage& image, QWidget* parent);
+  // picture must outlive the widget; face gives the colour painted where it has no pixels.
+  ImageWidget(const TPicture& picture, std::function<TColor()> face, QWidget* parent);
+
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
+  std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
+  // A left press released over the widget, after OnMouseUp of that release.
+  std::function<void()> OnClick;
+  // A key the toolkit reports, pressed while the widget has the keyboard focus.
+  std::function<void(TKey key, TShiftState shift)> OnKeyDown;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,7 +37,8 @@ protected:
 private:
   void Press(QMouseEvent& event);
 
-  TImage& image_;
+  const TPicture& picture_;
+  std::function<TColor()> face_;
   // A left press whose release over the widget is a click.
   bool clickPending_ = false;
   // The widget that had the focus before this one took it: Tab moves on from there.
