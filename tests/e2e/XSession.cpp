@@ -76,7 +76,8 @@ Screenshot::Rgb Screenshot::At(int x, int y) const {
   return {rgb.at(offset), rgb.at(offset + 1), rgb.at(offset + 2)};
 }
 
-XSession::XSession(const std::vector<std::string>& launcher) {
+XSession::XSession(const std::vector<std::string>& launcher,
+                   const std::vector<std::string>& arguments) {
   std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-e2e-XXXXXX");
   if (mkdtemp(dirTemplate.data()) == nullptr) {
     throw std::runtime_error("cannot create a working directory");
@@ -105,6 +106,7 @@ XSession::XSession(const std::vector<std::string>& launcher) {
 
   std::vector<std::string> command = launcher;
   command.push_back(SHADECUBE_EXE);
+  command.insert(command.end(), arguments.begin(), arguments.end());
   appPid_ = Spawn(command, {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, workDir_,
                   workDir_ / "shadecube.log");
 }

@@ -29,8 +29,9 @@ struct WindowGeometry {
 class XSession {
 public:
   // launcher, when given, is a command line that runs the program (its last argument), such as
-  // {"prlimit", "--fsize=10485760"}.
-  explicit XSession(const std::vector<std::string>& launcher = {});
+  // {"prlimit", "--fsize=10485760"}; arguments are the program's own.
+  explicit XSession(const std::vector<std::string>& launcher = {},
+                    const std::vector<std::string>& arguments = {});
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
