@@ -91,9 +91,11 @@ void WriteAll(int descriptor, std::vector<iovec> parts, const std::function<void
 
 // Reserving the whole size first lets a full disk or a file-size limit fail at once, and lets
 // the file system allocate in one piece (about twice as fast as growing the file write by
-// write). A file system that cannot reserve is simply written.
+// write). A file system that cannot reserve is simply written; an empty file has nothing to
+// reserve (and fallocate refuses a length of 0).
 void Reserve(int descriptor, std::size_t size) {
-  if (::fallocate(descriptor, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP) {
+  if (size > 0 && ::fallocate(descriptor, 0, 0, static_cast<off_t>(size)) != 0 &&
+      errno != EOPNOTSUPP) {
     ThrowWriteError();
   }
 }
