@@ -1,7 +1,14 @@
+#include "CommandLine.h"
+
 #include "Application.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {
+  const CommandLine commandLine = TakeCommandLine(argc, argv);
+  if (commandLine.exitCode) {
+    return *commandLine.exitCode;
+  }
+  Application->SetDesktopFileName(SHADECUBE_APP_ID);
   Application->Initialize(argc, argv);
   CreateWindows();
   return Application->Run();

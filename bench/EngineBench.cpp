@@ -1,10 +1,13 @@
 #include "BufferRaster.h"
+#include "ColourSearch.h"
 #include "CubeGenerator.h"
+#include "NearestCssName.h"
 #include "ShadeBandScan.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace {
@@ -80,6 +83,37 @@ void BM_ScanRandomReference_0_100(benchmark::State& state) {
   ScanBench<ScanShadeBandReference>(state, RandomPicture(), kBand0To100);
 }
 
+// White is the cube's last pixel, so the whole picture is read before it is found.
+void BM_FindColourCube_AtTheEnd(benchmark::State& state) {
+  BufferRaster cube = Cube();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FindColour(cube, clWhite));
+  }
+}
+
+// The cube with its white pixel painted black: every pixel is read and nothing is found.
+void BM_FindColourCube_Absent(benchmark::State& state) {
+  BufferRaster cube = Cube();
+  std::uint8_t* last = cube.ScanLine(kCubeSide - 1) + 3 * (kCubeSide - 1);
+  last[0] = last[1] = last[2] = 0;
+  for (auto _ : state) {
+    const std::optional<PixelPosition> found = FindColour(cube, clWhite);
+    if (found) {
+      state.SkipWithError("found a colour that is not there");
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+
+// What a pick costs for the colour-info window's name readout.
+void BM_NearestCssName(benchmark::State& state) {
+  std::uint32_t raw = 0x336699;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(NearestCssName(ColourValue(raw)));
+    raw = (raw + 0x010305u) & 0xFFFFFFu;
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Generate<GenerateCube>)
@@ -100,5 +134,9 @@ BENCHMARK(BM_ScanRandomReference_0_100)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+BENCHMARK(BM_FindColourCube_AtTheEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindColourCube_Absent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NearestCssName)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -3,8 +3,12 @@
 # As root it installs what is missing; otherwise it prints the exact command and stops.
 
 SHADECUBE_PACKAGES=(
-  cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xdotool imagemagick clang-format
+  cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgtest-dev
+  libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool imagemagick clang-format
+)
+# Drawing the icon, and checking the desktop files and the Debian package.
+SHADECUBE_PACKAGES+=(
+  zlib1g-dev desktop-file-utils appstream lintian dpkg-dev file man-db librsvg2-bin
 )
 
 ensure_packages() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (Release) and runs every test: engine, toolkit, windows off screen, and
-# the real program under Xvfb.
+# Builds everything (Release) and runs every test: engine, toolkit, windows off screen, the
+# real program under Xvfb, and the install tree and Debian package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -9,3 +9,4 @@ bash "$root/scripts/check-format.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/release"
 ctest --test-dir "$root/build/release" --output-on-failure -j "$(nproc)"
+bash "$root/scripts/check-package.sh" "$root/build/release"

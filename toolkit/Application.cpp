@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Interruption.h"
+#include "qt/QtApplicationStart.h"
 
 #include <QApplication>
 #include <QFont>
@@ -28,7 +29,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   // custom colours in the user's configuration: give Qt's settings a place that cannot exist.
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, "/dev/null");
-  impl_->app = std::make_unique<QApplication>(argc, argv);
+  impl_->app = StartQtApplication(argc, argv);
   // The windows are laid out for the classic desktop font; Liberation Sans has metrics close
   // to it, so texts fit their places.
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -37,6 +38,10 @@ void TApplication::Initialize(int& argc, char** argv) {
   if (Title().empty()) {
     SetTitle(QCoreApplication::applicationName().toStdString());
   }
+}
+
+void TApplication::SetDesktopFileName(const std::string& name) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {

@@ -15,8 +15,12 @@ public:
   TApplication();
   ~TApplication();
 
-  // Starts the windowing system. argc and argv must outlive the application.
+  // Starts the windowing system. argc and argv must outlive the application. Without a
+  // display it says why on standard error and ends the program with exit code 1.
   void Initialize(int& argc, char** argv);
+  // The desktop entry the program belongs to, its file name without ".desktop", so that the
+  // desktop matches the windows with their menu entry and icon. Callable before Initialize.
+  void SetDesktopFileName(const std::string& name);
 
   // Creates a form and stores it in ref before its OnCreate runs; the first form created is
   // the main form. Forms live until the application ends.

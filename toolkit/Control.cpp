@@ -1,9 +1,11 @@
 #include "Control.h"
 
+#include "PopupMenu.h"
 #include "qt/FormContent.h"
 #include "qt/QtFont.h"
 #include "qt/Widgets.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,4 +68,34 @@ void TControl::Repaint() {
 
 QWidget* WidgetOf(const TControl& control) {
   return control.widget_;
+}
+
+std::string TControl::Hint() const {
+  return widget_->toolTip().toStdString();
+}
+
+void TControl::SetHint(const std::string& hint) {
+  widget_->setToolTip(QString::fromStdString(hint));
+}
+
+void TControl::SetFocus() {
+  widget_->activateWindow();
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const {
+  return widget_->hasFocus();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (popupMenu_ == nullptr && menu != nullptr) {
+    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_,
+                     [this](const QPoint& at) {
+                       if (popupMenu_ != nullptr) {
+                         popupMenu_->Popup(*this, at.x(), at.y());
+                       }
+                     });
+  }
+  popupMenu_ = menu;
 }

@@ -4,8 +4,11 @@
 #include "Font.h"
 #include "Geometry.h"
 
+#include <string>
+
 class FormContent;
 class QWidget;
+class TPopupMenu;
 
 // A visible control on a form. Positions are in the form's content coordinates: the
 // unscrolled client area, so scrolling moves the control without changing Left or Top.
@@ -32,6 +35,18 @@ public:
 
   virtual void SetFont(const TFont& font);
 
+  // The tooltip: what the control does, shown while the mouse rests on it.
+  std::string Hint() const;
+  void SetHint(const std::string& hint);
+
+  // Gives the control the keyboard focus, whether or not it is in the focus order, and makes
+  // its window the active one.
+  void SetFocus();
+  bool Focused() const;
+
+  // The menu a right-click on the control opens; nullptr for none.
+  void SetPopupMenu(TPopupMenu* menu);
+
   // Paints the control now.
   void Repaint();
 
@@ -48,4 +63,5 @@ private:
   FormContent& surface_;
   TRect bounds_;
   int tabOrder_ = -1;
+  TPopupMenu* popupMenu_ = nullptr;
 };

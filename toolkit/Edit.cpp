@@ -22,3 +22,11 @@ std::string TEdit::Text() const {
 void TEdit::SetText(const std::string& text) {
   LineEdit(*this)->setText(QString::fromStdString(text));
 }
+
+bool TEdit::ReadOnly() const {
+  return LineEdit(*this)->isReadOnly();
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+  LineEdit(*this)->setReadOnly(readOnly);
+}

@@ -11,4 +11,8 @@ public:
 
   std::string Text() const;
   void SetText(const std::string& text);
+
+  // A read-only box shows its text for selecting and copying; typing changes nothing.
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
 };

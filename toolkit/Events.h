@@ -24,3 +24,8 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+
+// The keys the toolkit reports; any other key is vkOther.
+enum class TKey { vkLeft, vkRight, vkUp, vkDown, vkReturn, vkSpace, vkPlus, vkMinus, vk0, vkOther };
+// shift holds ssShift, ssAlt and ssCtrl as held during the key press.
+using TKeyEvent = std::function<void(TObject* sender, TKey key, TShiftState shift)>;

@@ -10,8 +10,10 @@
 #include "qt/Widgets.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPalette>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QString>
 
@@ -187,13 +189,24 @@ bool TForm::Visible() const {
 }
 
 void TForm::Show() {
+  ShowOnTop(true);
+}
+
+void TForm::ShowInactive() {
+  ShowOnTop(false);
+}
+
+void TForm::ShowOnTop(bool activate) {
   QWidget& window = *impl_->window;
   if (!window.isVisible()) {
     InvokeHandler(OnShow, this);
+    window.setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     window.show();
   }
   window.raise();
-  window.activateWindow();
+  if (activate) {
+    window.activateWindow();
+  }
 }
 
 void TForm::Hide() {
@@ -215,6 +228,12 @@ void TForm::Repaint() {
   if (impl_->paints == paintsBefore) {
     InvokeHandler(OnPaint, this);
   }
+}
+
+void TForm::AddShortCut(const std::string& keys, TNotifyEvent handler) {
+  auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), impl_->window.get());
+  QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                   [this, handler = std::move(handler)] { InvokeHandler(handler, this); });
 }
 
 void TForm::Invalidate() {

@@ -84,12 +84,18 @@ public:
   bool Visible() const;
   // Shows the window non-modally, on top and active. OnShow runs first if it was hidden.
   void Show();
+  // Shows the window as Show() does but leaves the keyboard with the active window.
+  void ShowInactive();
   void Hide();
   void Close();
   // Paints the whole window now, OnPaint included.
   void Repaint();
   // Paints the whole window once pending events have been handled.
   void Invalidate();
+
+  // Runs handler when keys ("Ctrl+C", "F1", "Ctrl+Shift+Z") are pressed while the window is
+  // active, unless the focused control takes those keys itself (an edit box takes Ctrl+C).
+  void AddShortCut(const std::string& keys, TNotifyEvent handler);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -121,6 +127,7 @@ private:
   void ScrollTo(int horzPosition, int vertPosition);
   void WindowResized(int clientWidth, int clientHeight);
   void WindowPainted();
+  void ShowOnTop(bool activate);
 
   std::unique_ptr<Impl> impl_;
   std::vector<std::unique_ptr<TComponent>> components_;

@@ -30,6 +30,9 @@ TImage::TImage(TForm& owner)
     InvokeHandler(OnMouseUp, this, button, shift, x, y);
   };
   view.OnClick = [this] { InvokeHandler(OnClick, this); };
+  view.OnKeyDown = [this](TKey key, TShiftState shift) {
+    InvokeHandler(OnKeyDown, this, key, shift);
+  };
   picture_.OnReplaced = [this] { PictureReplaced(); };
   // Only what changed is repainted: a crosshair move touches two thin strips.
   picture_.OnPixelsChanged = [this](const TRect& changed) {

@@ -30,6 +30,10 @@ public:
   TMouseEvent OnMouseUp;
   // A left press released over the view, after OnMouseDown of that press.
   TNotifyEvent OnClick;
+  // A key pressed while the view has the keyboard focus. The view is in no focus order: it
+  // gets the focus only through SetFocus, and Tab then moves on from the control that had the
+  // focus before it.
+  TKeyEvent OnKeyDown;
 
 private:
   void PictureReplaced();

@@ -2,6 +2,7 @@
 
 #include "CubeGenerator.h"
 #include "Exceptions.h"
+#include "HelpWindow.h"
 #include "Place.h"
 #include "Unit2.h"
 #include "ViewGeometry.h"
@@ -63,11 +64,17 @@ TForm1::TForm1() {
   Button9 = PlaceButton(*this, 56, 616, 65, "Навагатор");
   ColorDialog1 = Create<TColorDialog>();
   ColorDialog1->SetOptions(cdFullOpen);
+  PopupMenu1 = Create<TPopupMenu>();
+  SaveDialog1 = Create<TSaveDialog>();
+  SaveDialog1->SetTitle("Export palette");
+  SaveDialog1->SetFilter("GIMP palette (*.gpl);;CSS custom properties (*.css)");
+  SaveDialog1->SetDefaultExt("gpl");
 
   SetFocusOrder({Button1, Button2,  Button3,  Edit1,    Edit2,    TrackBar1, TrackBar2,
                  Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
                  Button8, Button10, Button11, Button12, Button13, Button9});
 
+  SetButtonHints();
   BindEvents();
 }
 
@@ -97,6 +104,16 @@ void TForm1::BindEvents() {
   };
   Image3->OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
                              int y) { Image3MouseUp(sender, button, shift, x, y); };
+  Image3->OnKeyDown = [this](TObject* sender, TKey key, TShiftState shift) {
+    Image3KeyDown(sender, key, shift);
+  };
+  PopupMenu1->Add("Copy shades", [this](TObject* /*sender*/) { CopyShades(); });
+  PopupMenu1->Add("Export palette...", [this](TObject* /*sender*/) { ExportPalette(); });
+  Image1->SetPopupMenu(PopupMenu1);
+  Image2->SetPopupMenu(PopupMenu1);
+  AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });
+  AddShortCut("Ctrl+G", [this](TObject* /*sender*/) { GoToColour(); });
+  AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {

@@ -4,10 +4,13 @@
 #include "Button.h"
 #include "ColorDialog.h"
 #include "Edit.h"
+#include "FileDialog.h"
 #include "Form.h"
 #include "Gauge.h"
 #include "Image.h"
 #include "Label.h"
+#include "PopupMenu.h"
+#include "StripShades.h"
 #include "TrackBar.h"
 
 #include "ProgressCallback.h"
@@ -48,6 +51,9 @@ public:
   TButton* Button11;
   TButton* Button9;
   TColorDialog* ColorDialog1;
+  // The shade strips' menu: "Copy shades" and "Export palette...".
+  TPopupMenu* PopupMenu1;
+  TSaveDialog* SaveDialog1;  // where "Export palette..." writes
 
   void FormCreate(TObject* Sender);
   void FormResize(TObject* Sender);
@@ -70,6 +76,14 @@ public:
   void Image3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void Image3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void Image3MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image3KeyDown(TObject* Sender, TKey Key, TShiftState Shift);
+  // Ctrl+C: the picked colour as #RRGGBB to the clipboard.
+  void CopyPickColour();
+  // Ctrl+G: asks for a colour and picks its first pixel in row order.
+  void GoToColour();
+  // The strips' menu.
+  void CopyShades();
+  void ExportPalette();
 
   // Inverts the dashed crosshair lines at (FCrossX, FCrossY) across the whole shown picture;
   // drawing the same lines twice restores the pixels under them.
@@ -120,6 +134,16 @@ private:
   void SetPickColor(TColor colour);
   // A track bar's notification: its position into its box, then the strips and the swatch.
   void FollowTrackBar(const TTrackBar& bar, TEdit& box);
+  // Tooltips saying what each button does.
+  void SetButtonHints();
+  // Shows the colour under the mouse in Form2 while Form2 is shown.
+  void ShowUnderCursor(int X, int Y);
+  // Moves the crosshair to picture pixel (x, y), as a mouse move there without panning.
+  void MoveCross(int x, int y);
+  // Scrolls as little as needed to bring picture pixel (x, y) into the client area.
+  void ScrollIntoView(int x, int y);
+  // Runs a zoom button's handler for the level `steps` away from the current one.
+  void StepZoom(int steps);
 
   std::int32_t FCrossX = 0;  // crosshair column, picture pixels
   std::int32_t FCrossY = 0;  // crosshair row, picture pixels
@@ -129,6 +153,10 @@ private:
   bool FPanning = false;
   std::int32_t FPanX = 0;  // pan anchor, picture pixels
   std::int32_t FPanY = 0;
+  // The last zoom level applied; 100 whenever the view shows the working image 1:1.
+  std::uint8_t FZoomPercent = 100;
+  // The strips as last drawn, for copying and exporting them.
+  ShadeList FDrawnShades;
   // The outer size FormResize last restored the picture for; -1 until the first sizing.
   int FSizedWidth = -1;
   int FSizedHeight = -1;

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "Clipboard.h"
+#include "ColourText.h"
 #include "Unit2.h"
 
 #include <string>
@@ -22,4 +24,17 @@ void TForm1::SetPickColor(TColor colour) {
   Edit3->SetText(std::to_string(colour.Red()));
   Edit4->SetText(std::to_string(colour.Green()));
   Edit5->SetText(std::to_string(colour.Blue()));
+}
+
+void TForm1::CopyPickColour() {
+  SetClipboardText(HexText(FPickColor));
+}
+
+// X, Y: picture pixels, with the crosshair lifted from the picture.
+void TForm1::ShowUnderCursor(int X, int Y) {
+  const TBitmap* picture = Image3->Picture().Bitmap();
+  if (Form2->Visible() && picture != nullptr && X >= 0 && Y >= 0 && X < picture->Width() &&
+      Y < picture->Height()) {
+    Form2->ShowUnderCursor(picture->Pixel(X, Y), X, Y);
+  }
 }

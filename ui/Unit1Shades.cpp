@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "Exceptions.h"
-#include "ShadeArithmetic.h"
 #include "StrToInt.h"
 
 #include <cstdint>
@@ -32,6 +31,7 @@ void TForm1::DrawShadeStrips() {
   }
   // A negative count leaves the views 0 pixels high.
   const int rows = steps <= 0 ? 0 : static_cast<int>(steps);
+  FDrawnShades = StripShades(FPickColor, start, rows);
   Image1->SetHeight(rows);
   Image2->SetHeight(rows);
   Image1->Picture().Clear();
@@ -43,12 +43,11 @@ void TForm1::DrawShadeStrips() {
   TCanvas& lighter = Image1->Canvas();
   TCanvas& darker = Image2->Canvas();
   for (int row = 0; row < rows; ++row) {
-    // start + row < end, so no overflow; the percentage wraps modulo 256.
-    const auto percent = static_cast<std::uint8_t>(start + row);
-    lighter.Pen().Color = LightenColor(FPickColor, percent);
+    const ShadeRow& shade = FDrawnShades.rows[static_cast<std::size_t>(row)];
+    lighter.Pen().Color = shade.lighter;
     lighter.MoveTo(0, row);
     lighter.LineTo(kStripWidth, row);
-    darker.Pen().Color = DarkenColor(FPickColor, percent);
+    darker.Pen().Color = shade.darker;
     darker.MoveTo(0, row);
     darker.LineTo(kStripWidth, row);
   }

@@ -52,16 +52,14 @@ void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftSta
   }
   if (Button == TMouseButton::mbLeft) {
     PickColour(X, Y);
+    // The keyboard stays with the view, to move the crosshair and pick again; the colour-info
+    // window comes up above the main window without taking it.
+    Image3->SetFocus();
   }
 }
 
 void TForm1::Image3MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, int Y) {
-  if (FCrossShown) {
-    DrawCross();
-  }
-  FCrossX = X;
-  FCrossY = Y;
-  DrawCross();
+  MoveCross(X, Y);
   if (!FPanning) {
     return;
   }
@@ -88,6 +86,16 @@ void TForm1::Image3MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
   }
 }
 
+void TForm1::MoveCross(int x, int y) {
+  if (FCrossShown) {
+    DrawCross();
+  }
+  ShowUnderCursor(x, y);
+  FCrossX = x;
+  FCrossY = y;
+  DrawCross();
+}
+
 void TForm1::Image3MouseUp(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,
                            int /*X*/, int /*Y*/) {
   if (Button == TMouseButton::mbRight) {
@@ -105,6 +113,7 @@ void TForm1::FormResize(TObject* /*Sender*/) {
   FSizedHeight = Height();
   // The old picture, crosshair and all, is discarded.
   FCrossShown = false;
+  FZoomPercent = 100;
   if (FWorkBitmap) {
     Image3->Picture().Assign(*FWorkBitmap);
   } else {
@@ -115,6 +124,7 @@ void TForm1::FormResize(TObject* /*Sender*/) {
 
 void TForm1::ZoomTo(std::uint8_t percent) {
   const CrossLift lift(*this);
+  FZoomPercent = percent;
   const int side = percent * kCubeSide / 100;
   // Zoomed pictures stay 24-bit, like every picture the view shows, so every save is 24-bit.
   auto rendering = std::make_unique<TBitmap>(side, side, TPixelFormat::pf24bit);

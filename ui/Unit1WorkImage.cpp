@@ -13,6 +13,7 @@ void TForm1::RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& 
   std::unique_ptr<TBitmap> image = prepare();
   Gauge1->SetMaxValue(image->Width() * image->Height());
   FWorkBitmap = std::move(image);
+  FZoomPercent = 100;
   const TDateTime start = Now();
   fill(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
   Image3->Picture().Assign(*FWorkBitmap);

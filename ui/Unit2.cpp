@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include "Clipboard.h"
+#include "HelpWindow.h"
 #include "Place.h"
 #include "StrToInt.h"
 #include "WindowFade.h"
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 TForm2* Form2 = nullptr;
 
@@ -63,6 +66,8 @@ TForm2::TForm2() {
   Edit7 = PlaceEdit(*this, 160, 56, 121, "1000");
   Button1 = PlaceButton(*this, 160, 88, 75, "Button1");
   Button2 = PlaceButton(*this, 240, 88, 75, "start");
+  Button1->SetHint("Splits the number beside it into its four bytes, low byte first");
+  Button2->SetHint("Runs the progress bar from 1 up to the number beside it");
   // Horizontal, 0..100, progress 0: the gauge as it is created.
   Gauge1 = Place<TGauge>(*this, 136, 16, 265, 25);
   Timer1 = Create<TTimer>();
@@ -70,7 +75,10 @@ TForm2::TForm2() {
   Timer1->SetEnabled(false);
   Timer1->SetInterval(kFadeIntervalMs);
 
-  SetFocusOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button1, Edit7, Button2});
+  CreateReadouts();
+
+  SetFocusOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button1, Edit7, Button2, Edit8, Button3,
+                 Edit9, Button4, Edit10, Button5, Edit11, Button6});
 
   BindEvents();
 }
@@ -83,19 +91,27 @@ void TForm2::BindEvents() {
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
+  for (const auto& [button, field] : {std::pair{Button3, Edit8}, std::pair{Button4, Edit9},
+                                      std::pair{Button5, Edit10}, std::pair{Button6, Edit11}}) {
+    button->OnClick = [field](TObject* /*sender*/) { SetClipboardText(field->Text()); };
+  }
+  AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyColour(); });
+  AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
 }
 
 void TForm2::ShowChannels(TColor colour) {
   Edit1->SetText(std::to_string(colour.Red()));
   Edit2->SetText(std::to_string(colour.Green()));
   Edit3->SetText(std::to_string(colour.Blue()));
+  ShowReadouts(colour);
 }
 
 void TForm2::ShowPick(TColor colour, int x, int y) {
   ShowChannels(colour);
   Label1->SetCaption("X = " + std::to_string(x));
   Label2->SetCaption("Y = " + std::to_string(y));
-  Show();
+  // On top of the main window, which keeps the keyboard for the view.
+  ShowInactive();
 }
 
 void TForm2::FormShow(TObject* /*Sender*/) {

@@ -30,11 +30,29 @@ public:
   TButton* Button2;
   TGauge* Gauge1;
   TTimer* Timer1;
+  // The readouts of the shown colour, each with a button that copies it.
+  TEdit* Edit8;  // #RRGGBB
+  TButton* Button3;
+  TEdit* Edit9;  // rgb(r, g, b)
+  TButton* Button4;
+  TEdit* Edit10;  // hsl(h, s%, l%)
+  TButton* Button5;
+  TEdit* Edit11;  // hsv(h, s%, v%)
+  TButton* Button6;
+  TLabel* Label6;  // contrast against white
+  TLabel* Label7;  // contrast against black
+  TLabel* Label8;  // the nearest CSS named colour
+  TLabel* Label9;  // the colour under the mouse on the main view
 
-  // Shows a colour's red, green and blue in the channel boxes.
+  // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);
-  // Shows a colour picked at (x, y), picture pixels, and brings the window up.
+  // Shows a colour picked at (x, y), picture pixels, and brings the window up on top, leaving
+  // the keyboard with the window that has it.
   void ShowPick(TColor colour, int x, int y);
+  // The colour under the mouse at (x, y) on the main view, picture pixels, in one line.
+  void ShowUnderCursor(TColor colour, int x, int y);
+  // Copies the shown colour as #RRGGBB to the clipboard.
+  void CopyColour();
 
   void FormShow(TObject* Sender);
   void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -44,6 +62,11 @@ public:
 
 private:
   void BindEvents();
+  // Creates the readouts below the channel boxes and the test tools.
+  void CreateReadouts();
+  void ShowReadouts(TColor colour);
+
+  TColor FShownColour = clBlack;
 };
 
 extern TForm2* Form2;

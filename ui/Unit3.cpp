@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "HelpWindow.h"
 #include "Place.h"
 #include "WindowFade.h"
 
@@ -51,6 +52,7 @@ void TForm3::BindEvents() {
   };
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
   CheckBox3->OnClick = [this](TObject* sender) { CheckBox3Click(sender); };
+  AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
 }
 
 void TForm3::DrawThumbnail() {

@@ -206,9 +206,17 @@ void XSession::MoveMouse(const std::string& windowId, int x, int y) {
       std::to_string(y));
 }
 
+void XSession::Keys(const std::string& windowId, const std::string& keys) {
+  Run("xdotool key --window " + windowId + " " + keys);
+}
+
+void XSession::Type(const std::string& text) {
+  Run("xdotool type '" + text + "'");
+}
+
 void XSession::TypeInto(const std::string& windowId, int x, int y, const std::string& text) {
   Click(windowId, x, y);
-  Run("xdotool key --window " + windowId + " ctrl+a BackSpace");
+  Keys(windowId, "ctrl+a BackSpace");
   Run("xdotool type --window " + windowId + " '" + text + "'");
 }
 

@@ -46,6 +46,10 @@ public:
   // Mouse and keyboard through xdotool; positions relative to the window.
   void Click(const std::string& windowId, int x, int y, int button = 1);
   void MoveMouse(const std::string& windowId, int x, int y);
+  // Presses keys ("Right", "ctrl+g", "Return") in the window.
+  void Keys(const std::string& windowId, const std::string& keys);
+  // Types text into whatever has the keyboard focus.
+  void Type(const std::string& text);
   // Replaces the text of the text box at (x, y) of the window.
   void TypeInto(const std::string& windowId, int x, int y, const std::string& text);
 

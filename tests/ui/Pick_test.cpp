@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -49,22 +48,15 @@ protected:
 
   // Answers the next modal colour dialog with colour, by OK or Cancel.
   static void AnswerColourDialog(const QColor& colour, bool ok) {
-    auto* poll = new QTimer(QApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, colour, ok] {
-      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) {
-        return;
-      }
-      poll->deleteLater();
-      poll->stop();
-      dialog->setCurrentColor(colour);
+    AnswerNextDialog([colour, ok](QDialog& dialog) {
+      auto& colours = dynamic_cast<QColorDialog&>(dialog);
+      colours.setCurrentColor(colour);
       if (ok) {
-        dialog->accept();
+        colours.accept();
       } else {
-        dialog->reject();
+        colours.reject();
       }
     });
-    poll->start(10);
   }
 };
 
@@ -126,12 +118,14 @@ TEST_F(PickTest, BeforeAnyPictureThePickReadsTheInvalidColour) {
   EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(PickTest, APickShowsTheColourInfoWindowOnTopAndActive) {
+// The colour-info window comes up, and the keyboard stays with the view in the main window.
+TEST_F(PickTest, APickShowsTheColourInfoWindowAndKeepsTheKeyboardOnTheView) {
   Form2->Timer1->Tick();
   ClickView(10, 10);
   ProcessEvents();
   EXPECT_TRUE(Form2->Visible());
-  EXPECT_EQ(QApplication::activeWindow(), WindowOf(*Form2));
+  EXPECT_EQ(QApplication::activeWindow(), WindowOf(*Form1));
+  EXPECT_TRUE(Form1->Image3->Focused());
   EXPECT_EQ(Form2->AlphaBlendValue(), 255) << "FormShow did not run on the way from hidden";
 
   // Already visible: FormShow does not run again.

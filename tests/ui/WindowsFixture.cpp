@@ -9,7 +9,9 @@
 #include "qt/Widgets.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -85,4 +87,18 @@ void WindowsTest::Release(TImage* view, TMouseButton button, int x, int y) {
 
 void WindowsTest::ProcessEvents() {
   QApplication::processEvents();
+}
+
+void WindowsTest::AnswerNextDialog(std::function<void(QDialog& dialog)> answer) {
+  auto* poll = new QTimer(QApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      return;
+    }
+    poll->stop();
+    poll->deleteLater();
+    answer(*dialog);
+  });
+  poll->start(10);
 }

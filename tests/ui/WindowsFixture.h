@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+class QDialog;
 class TImage;
 
 // Builds the three windows as the program's start-up does, with the main window shown, and
@@ -25,6 +27,8 @@ protected:
   static void Release(TImage* view, TMouseButton button, int x, int y);
   // Handles pending events (repaints, deferred notifications).
   static void ProcessEvents();
+  // Runs answer on the next modal dialog as soon as it is open; answer accepts or rejects it.
+  static void AnswerNextDialog(std::function<void(QDialog& dialog)> answer);
 
   // The messages the error boundary showed, in order.
   std::vector<std::string> errors_;

@@ -70,6 +70,11 @@ void WriteAll(int descriptor, std::vector<iovec> parts, const std::function<void
       bytes += parts[end].iov_len;
       ++end;
     }
+    // A run of empty parts has nothing to write, and writev would answer it with 0.
+    if (bytes == 0) {
+      first = end;
+      continue;
+    }
     const ssize_t written = ::writev(descriptor, &parts[first], static_cast<int>(end - first));
     if (written < 0 && errno == EINTR) {
       continue;
@@ -91,11 +96,13 @@ void WriteAll(int descriptor, std::vector<iovec> parts, const std::function<void
 
 // Reserving the whole size first lets a full disk or a file-size limit fail at once, and lets
 // the file system allocate in one piece (about twice as fast as growing the file write by
-// write). A file system that cannot reserve is simply written; an empty file has nothing to
-// reserve (and fallocate refuses a length of 0).
+// write). A file system that cannot reserve is simply written.
 void Reserve(int descriptor, std::size_t size) {
-  if (size > 0 && ::fallocate(descriptor, 0, 0, static_cast<off_t>(size)) != 0 &&
-      errno != EOPNOTSUPP) {
+  // Nothing to reserve for an empty file, and fallocate refuses a length of 0.
+  if (size == 0) {
+    return;
+  }
+  if (::fallocate(descriptor, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP) {
     ThrowWriteError();
   }
 }

@@ -4,7 +4,9 @@
 #include "qt/QtColour.h"
 #include "qt/QtMouse.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -53,6 +55,11 @@ void DrawArea(QPainter& painter, const TBitmap& bitmap, const QRect& area) {
 
 ImageWidget::ImageWidget(const TPicture& picture, std::function<TColor()> face, QWidget* parent)
     : QWidget(parent), picture_(picture), face_(std::move(face)) {
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (now == this && old != this) {
+      focusedBefore_ = old;
+    }
+  });
   // Every exposed pixel is painted, so Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -134,4 +141,63 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
       OnClick();
     }
   }
+}
+
+namespace {
+
+TKey KeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return TKey::vkLeft;
+    case Qt::Key_Right:
+      return TKey::vkRight;
+    case Qt::Key_Up:
+      return TKey::vkUp;
+    case Qt::Key_Down:
+      return TKey::vkDown;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return TKey::vkReturn;
+    case Qt::Key_Space:
+      return TKey::vkSpace;
+    // "=" is the unshifted "+" on most keyboards.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return TKey::vkPlus;
+    case Qt::Key_Minus:
+      return TKey::vkMinus;
+    case Qt::Key_0:
+      return TKey::vk0;
+    default:
+      return TKey::vkOther;
+  }
+}
+
+}  // namespace
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+  const TKey key = KeyOf(*event);
+  if (key == TKey::vkOther || !OnKeyDown) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  OnKeyDown(key, KeyStateOf(event->modifiers()));
+}
+
+// The view is in no focus order, so Tab and Shift+Tab go on from the control focused before it.
+bool ImageWidget::focusNextPrevChild(bool next) {
+  QWidget* from = focusedBefore_.data();
+  if (from == nullptr || from->window() != window()) {
+    return QWidget::focusNextPrevChild(next);
+  }
+  for (QWidget* candidate = next ? from->nextInFocusChain() : from->previousInFocusChain();
+       candidate != from;
+       candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+    if (candidate->window() == window() && candidate->isVisible() && candidate->isEnabled() &&
+        (candidate->focusPolicy() & Qt::TabFocus) != 0) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return QWidget::focusNextPrevChild(next);
 }

@@ -3,6 +3,7 @@
 #include "Colour.h"
 #include "Events.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,8 @@ public:
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
   // A left press released over the widget, after OnMouseUp of that release.
   std::function<void()> OnClick;
+  // A key the toolkit reports, pressed while the widget has the keyboard focus.
+  std::function<void(TKey key, TShiftState shift)> OnKeyDown;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,6 +31,8 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
 private:
   void Press(QMouseEvent& event);
@@ -36,4 +41,6 @@ private:
   std::function<TColor()> face_;
   // A left press whose release over the widget is a click.
   bool clickPending_ = false;
+  // The widget that had the focus before this one took it: Tab moves on from there.
+  QPointer<QWidget> focusedBefore_;
 };

@@ -5,25 +5,35 @@
 #include <QMouseEvent>
 
 #include <optional>
+#include <utility>
+
+// The Shift, Alt and Ctrl keys held during an input event.
+inline TShiftState KeyStateOf(Qt::KeyboardModifiers keys) {
+  TShiftState shift = 0;
+  for (const auto& [modifier, flag] :
+       {std::pair{Qt::ShiftModifier, ssShift}, std::pair{Qt::AltModifier, ssAlt},
+        std::pair{Qt::ControlModifier, ssCtrl}}) {
+    if (keys.testFlag(modifier)) {
+      shift |= flag;
+    }
+  }
+  return shift;
+}
 
 // The buttons and keys held during a mouse event; ssDouble marks the second press of a
 // double-click.
 inline TShiftState ShiftStateOf(const QMouseEvent& event) {
-  const Qt::KeyboardModifiers keys = event.modifiers();
   const Qt::MouseButtons buttons = event.buttons();
   const struct {
     bool held;
     TShiftFlag flag;
   } flags[] = {
-      {keys.testFlag(Qt::ShiftModifier), ssShift},
-      {keys.testFlag(Qt::AltModifier), ssAlt},
-      {keys.testFlag(Qt::ControlModifier), ssCtrl},
       {buttons.testFlag(Qt::LeftButton), ssLeft},
       {buttons.testFlag(Qt::RightButton), ssRight},
       {buttons.testFlag(Qt::MiddleButton), ssMiddle},
       {event.type() == QEvent::MouseButtonDblClick, ssDouble},
   };
-  TShiftState shift = 0;
+  TShiftState shift = KeyStateOf(event.modifiers());
   for (const auto& [held, flag] : flags) {
     if (held) {
       shift |= flag;

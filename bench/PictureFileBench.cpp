@@ -1,0 +1,199 @@
+// Opening and saving a user's picture: an 8192 x 8192 photo-like picture (smooth gradients plus
+// noise) made here, written as PNG and JPEG, then read back. Each read is measured beside
+// ImageMagick's `convert FILE ppm:/dev/null` on the same file, run as a child process in the
+// same run; the saves beside the BMP save of the same picture.
+//
+// Decoders: Qt's own, as ReadPictureFile uses them: libpng through Qt's PNG reader; for JPEG
+// Qt's reader on libjpeg-turbo with its defaults for quality 75 and above (JDCT_ISLOW, fancy
+// upsampling), the same defaults `convert` uses. The JPEG is written by Qt at quality 90
+// (4:2:0 chroma subsampling), the PNG by WritePngFile. Both files sit in the page cache when read.
+#include "Application.h"
+#include "Bitmap.h"
+#include "BmpFile.h"
+#include "PictureFile.h"
+#include "PngFile.h"
+
+#include <QImage>
+#include <QImageWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kSide = 8192;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// Gradients across the picture in each channel, plus noise of +-16 from a xorshift generator.
+const TBitmap& Photo() {
+  static const std::unique_ptr<TBitmap> photo = [] {
+    auto bitmap = std::make_unique<TBitmap>(kSide, kSide, TPixelFormat::pf24bit);
+    std::uint32_t state = 2463534242u;
+    for (int y = 0; y < kSide; ++y) {
+      std::uint8_t* row = bitmap->ScanLine(y);
+      for (int x = 0; x < kSide; ++x) {
+        const int smooth[3] = {x * 256 / kSide, y * 256 / kSide, (x + y) * 128 / kSide};
+        for (int channel = 0; channel < 3; ++channel) {
+          state ^= state << 13;
+          state ^= state >> 17;
+          state ^= state << 5;
+          const int noisy = smooth[channel] + static_cast<int>(state % 33) - 16;
+          row[3 * x + channel] = static_cast<std::uint8_t>(std::clamp(noisy, 0, 255));
+        }
+      }
+    }
+    return bitmap;
+  }();
+  return *photo;
+}
+
+const std::string& PngFile() {
+  static const std::string name = [] {
+    WritePngFile("photo.png", Photo());
+    return std::string("photo.png");
+  }();
+  return name;
+}
+
+const std::string& JpegFile() {
+  static const std::string name = [] {
+    const TBitmap& photo = Photo();
+    const QImage rows(photo.ScanLine(0), photo.Width(), photo.Height(), photo.BytesPerLine(),
+                      QImage::Format_BGR888);
+    QImageWriter writer("photo.jpg", "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(rows)) {
+      std::fprintf(stderr, "cannot write photo.jpg\n");
+      std::exit(1);
+    }
+    return std::string("photo.jpg");
+  }();
+  return name;
+}
+
+// The resident memory the process has now, and the most it had since the last reset, in bytes.
+std::int64_t StatusField(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  std::int64_t kib = 0;
+  while (status >> key) {
+    if (key == field) {
+      status >> kib;
+      return kib * 1024;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void ReadBench(benchmark::State& state, const std::string& file) {
+  std::int64_t peakAbove = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetPeakMemory();
+    const std::int64_t before = StatusField("VmRSS:");
+    state.ResumeTiming();
+    std::unique_ptr<TBitmap> picture = ReadPictureFile(file);
+    benchmark::DoNotOptimize(picture->ScanLine(0));
+    state.PauseTiming();
+    picture.reset();
+    peakAbove = std::max(peakAbove, StatusField("VmHWM:") - before);
+    state.ResumeTiming();
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peakAbove) / kMiB;
+  // Qt decodes into 4 bytes a pixel, the bitmap takes 3.
+  state.counters["decoded_plus_24bit_MiB"] = 7.0 * kSide * kSide / kMiB;
+  state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(file)) / kMiB;
+}
+
+void ConvertBench(benchmark::State& state, const std::string& file) {
+  for (auto _ : state) {
+    char program[] = "convert";
+    std::string input = file;
+    char output[] = "ppm:/dev/null";
+    char* arguments[] = {program, input.data(), output, nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (::posix_spawnp(&child, program, nullptr, nullptr, arguments, environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("convert failed");
+      break;
+    }
+  }
+}
+
+void BM_ReadPictureFile_Png(benchmark::State& state) {
+  ReadBench(state, PngFile());
+}
+void BM_Convert_Png(benchmark::State& state) {
+  ConvertBench(state, PngFile());
+}
+void BM_ReadPictureFile_Jpeg(benchmark::State& state) {
+  ReadBench(state, JpegFile());
+}
+void BM_Convert_Jpeg(benchmark::State& state) {
+  ConvertBench(state, JpegFile());
+}
+// Each read is repeated and its median reported: a second or so a run, on a machine that may be
+// busy with other work.
+void Repeated(benchmark::internal::Benchmark* bench) {
+  bench->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_ReadPictureFile_Png)->Apply(Repeated);
+BENCHMARK(BM_Convert_Png)->Apply(Repeated);
+BENCHMARK(BM_ReadPictureFile_Jpeg)->Apply(Repeated);
+BENCHMARK(BM_Convert_Jpeg)->Apply(Repeated);
+
+// "Save as" of the photo as PNG, beside the BMP save of the same picture.
+void BM_WritePngFile(benchmark::State& state) {
+  for (auto _ : state) {
+    WritePngFile("saved.png", Photo());
+  }
+  state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size("saved.png")) / kMiB;
+}
+void BM_WriteBmpFile(benchmark::State& state) {
+  for (auto _ : state) {
+    WriteBmpFile("saved.bmp", Photo());
+  }
+  state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size("saved.bmp")) / kMiB;
+}
+BENCHMARK(BM_WritePngFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WriteBmpFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The memset / memcpy baselines come from Baselines.cpp, linked into this program.
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  Application->Initialize(argc, argv);
+  // The pictures are written into a directory of the temporary file system, kept out of the
+  // source tree.
+  const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench-picture";
+  std::filesystem::create_directories(workDir);
+  std::filesystem::current_path(workDir);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::filesystem::remove_all(workDir);
+  return 0;
+}

@@ -1,0 +1,164 @@
+#include "ColourParser.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsSpace(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// 0-15, or -1 for a character that is no hexadecimal digit.
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
+// 3 or 6 hexadecimal digits, a third of them for each channel; a single digit d stands for dd.
+std::optional<ColourValue> ParseHex(std::string_view digits) {
+  const std::size_t perChannel = digits.size() / 3;
+  std::array<int, 3> channels{};
+  for (std::size_t channel = 0; channel < 3; ++channel) {
+    int value = 0;
+    for (std::size_t i = 0; i < perChannel; ++i) {
+      const int digit = HexDigit(digits[channel * perChannel + i]);
+      if (digit < 0) {
+        return std::nullopt;
+      }
+      value = value * 16 + digit;
+    }
+    channels[channel] = perChannel == 1 ? value * 17 : value;
+  }
+  return ColourValue::FromChannels(channels[0], channels[1], channels[2]);
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lowerCase[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads from the front of a text, one token at a time.
+class Reader {
+public:
+  explicit Reader(std::string_view text) : rest_(text) {}
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  // A decimal number 0-255.
+  std::optional<int> Channel() {
+    std::size_t length = 0;
+    int value = 0;
+    while (length < rest_.size() && rest_[length] >= '0' && rest_[length] <= '9') {
+      value = value * 10 + (rest_[length] - '0');
+      if (value > 255) {
+        return std::nullopt;
+      }
+      ++length;
+    }
+    if (length == 0) {
+      return std::nullopt;
+    }
+    rest_.remove_prefix(length);
+    return value;
+  }
+
+  // A comma with optional spaces around it, or at least one space.
+  bool Separator() {
+    const std::size_t spaces = SkipSpaces();
+    if (!rest_.empty() && rest_.front() == ',') {
+      rest_.remove_prefix(1);
+      SkipSpaces();
+      return true;
+    }
+    return spaces > 0;
+  }
+
+private:
+  std::size_t SkipSpaces() {
+    std::size_t count = 0;
+    while (!rest_.empty() && IsSpace(rest_.front())) {
+      rest_.remove_prefix(1);
+      ++count;
+    }
+    return count;
+  }
+
+  std::string_view rest_;
+};
+
+// Three channels with separators between them and nothing after.
+std::optional<ColourValue> ParseDecimalTriple(std::string_view text) {
+  Reader reader(text);
+  std::array<int, 3> channels{};
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    if (i > 0 && !reader.Separator()) {
+      return std::nullopt;
+    }
+    const std::optional<int> channel = reader.Channel();
+    if (!channel) {
+      return std::nullopt;
+    }
+    channels[i] = *channel;
+  }
+  if (!reader.AtEnd()) {
+    return std::nullopt;
+  }
+  return ColourValue::FromChannels(channels[0], channels[1], channels[2]);
+}
+
+}  // namespace
+
+std::optional<ColourValue> ParseColour(std::string_view text) {
+  text = Trimmed(text);
+  if (!text.empty() && text.front() == '#') {
+    const std::string_view digits = text.substr(1);
+    if (digits.size() == 6 || digits.size() == 3) {
+      return ParseHex(digits);
+    }
+    return std::nullopt;
+  }
+  constexpr std::string_view kFunction = "rgb(";
+  if (text.size() > kFunction.size() &&
+      EqualsIgnoringCase(text.substr(0, kFunction.size()), kFunction)) {
+    if (text.back() != ')') {
+      return std::nullopt;
+    }
+    return ParseDecimalTriple(
+        Trimmed(text.substr(kFunction.size(), text.size() - kFunction.size() - 1)));
+  }
+  if (const std::optional<ColourValue> triple = ParseDecimalTriple(text)) {
+    return triple;
+  }
+  if (text.size() == 6) {
+    return ParseHex(text);
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,76 @@
+#include "ShadeExport.h"
+
+#include "ColourText.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+namespace {
+
+enum class Strip { Lighter, Darker };
+
+constexpr std::array<Strip, 2> kStrips{Strip::Lighter, Strip::Darker};
+
+const char* StripName(Strip strip) {
+  return strip == Strip::Lighter ? "lighter" : "darker";
+}
+
+ColourValue ShadeOf(const ShadeRow& row, Strip strip) {
+  return strip == Strip::Lighter ? row.lighter : row.darker;
+}
+
+// "lighter 10%".
+std::string ShadeName(Strip strip, std::uint8_t percent) {
+  return std::string(StripName(strip)) + " " + std::to_string(percent) + "%";
+}
+
+// A channel right-aligned to 3 characters.
+std::string PaddedChannel(std::uint8_t channel) {
+  std::string digits = std::to_string(channel);
+  return std::string(3 - digits.size(), ' ') + digits;
+}
+
+std::string PaletteName(const ShadeList& shades) {
+  return "Shades of " + HexText(shades.picked);
+}
+
+}  // namespace
+
+std::string ShadesAsText(const ShadeList& shades) {
+  std::string text;
+  for (const Strip strip : kStrips) {
+    for (const ShadeRow& row : shades.rows) {
+      text += ShadeName(strip, row.percent) + " " + HexText(ShadeOf(row, strip)) + "\n";
+    }
+  }
+  return text;
+}
+
+std::string ShadesAsGimpPalette(const ShadeList& shades) {
+  std::string text = "GIMP Palette\nName: " + PaletteName(shades) + "\n#\n";
+  for (const Strip strip : kStrips) {
+    for (const ShadeRow& row : shades.rows) {
+      const ColourValue shade = ShadeOf(row, strip);
+      text += PaddedChannel(shade.Red()) + " " + PaddedChannel(shade.Green()) + " " +
+              PaddedChannel(shade.Blue()) + "\t" + ShadeName(strip, row.percent) + "\n";
+    }
+  }
+  return text;
+}
+
+std::string ShadesAsCss(const ShadeList& shades) {
+  std::string text = "/* " + PaletteName(shades) + " */\n:root {\n";
+  for (const Strip strip : kStrips) {
+    std::bitset<256> named;
+    for (const ShadeRow& row : shades.rows) {
+      if (named.test(row.percent)) {
+        continue;
+      }
+      named.set(row.percent);
+      text += std::string("  --") + StripName(strip) + "-" + std::to_string(row.percent) + ": " +
+              HexText(ShadeOf(row, strip)) + ";\n";
+    }
+  }
+  return text + "}\n";
+}

@@ -1,0 +1,27 @@
+#include "SrgbTransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(SrgbTransfer, IsLinearUpToTheThresholdAndAPowerAbove) {
+  EXPECT_EQ(LinearFromSrgb(0), 0.0);
+  EXPECT_DOUBLE_EQ(LinearFromSrgb(255), 1.0);
+  // 10 / 255 = 0.0392 lies below 0.04045, 11 / 255 = 0.0431 above.
+  EXPECT_DOUBLE_EQ(LinearFromSrgb(10), 10.0 / 255.0 / 12.92);
+  EXPECT_DOUBLE_EQ(LinearFromSrgb(11), std::pow((11.0 / 255.0 + 0.055) / 1.055, 2.4));
+  EXPECT_NEAR(LinearFromSrgb(128), 0.2158605, 1e-7);
+  EXPECT_NEAR(LinearFromSrgb(188), 0.5028865, 1e-7);
+}
+
+TEST(SrgbTransfer, RisesWithEveryStep) {
+  for (int channel = 1; channel < 256; ++channel) {
+    EXPECT_LT(LinearFromSrgb(static_cast<std::uint8_t>(channel - 1)),
+              LinearFromSrgb(static_cast<std::uint8_t>(channel)))
+        << "channel " << channel;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "PictureFixtures.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+namespace {
+
+void Put16(Bytes& bytes, std::uint32_t value) {
+  bytes.push_back(static_cast<std::uint8_t>(value));
+  bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void Put32(Bytes& bytes, std::uint32_t value) {
+  Put16(bytes, value & 0xFFFF);
+  Put16(bytes, value >> 16);
+}
+
+void PutBig32(Bytes& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+}
+
+void PutText(Bytes& bytes, std::string_view text) {
+  for (const char c : text) {
+    bytes.push_back(static_cast<std::uint8_t>(c));
+  }
+}
+
+void PutBytes(Bytes& bytes, std::initializer_list<std::uint8_t> values) {
+  for (const std::uint8_t value : values) {
+    bytes.push_back(value);
+  }
+}
+
+void PutAll(Bytes& bytes, const Bytes& more) {
+  for (const std::uint8_t value : more) {
+    bytes.push_back(value);
+  }
+}
+
+// LZW codes of 9 bits, least significant bit first.
+class CodeWriter {
+public:
+  void Write(std::uint32_t code) {
+    bits_ |= code << count_;
+    count_ += 9;
+    while (count_ >= 8) {
+      bytes_.push_back(static_cast<std::uint8_t>(bits_));
+      bits_ >>= 8;
+      count_ -= 8;
+    }
+  }
+  Bytes Finish() {
+    if (count_ > 0) {
+      bytes_.push_back(static_cast<std::uint8_t>(bits_));
+    }
+    return bytes_;
+  }
+
+private:
+  Bytes bytes_;
+  std::uint32_t bits_ = 0;
+  int count_ = 0;
+};
+
+// Every index as a code of its own, with a clear code often enough that the decoder's table
+// never outgrows 9-bit codes.
+Bytes LzwLiterals(const std::vector<std::uint8_t>& indices) {
+  constexpr std::uint32_t kClear = 256;
+  constexpr std::uint32_t kEnd = 257;
+  CodeWriter codes;
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    if (i % 250 == 0) {
+      codes.Write(kClear);
+    }
+    codes.Write(indices[i]);
+  }
+  codes.Write(kEnd);
+  return codes.Finish();
+}
+
+void PutSubBlocks(Bytes& bytes, const Bytes& data) {
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    const std::size_t size = std::min<std::size_t>(255, data.size() - at);
+    bytes.push_back(static_cast<std::uint8_t>(size));
+    for (std::size_t i = at; i < at + size; ++i) {
+      bytes.push_back(data[i]);
+    }
+  }
+  bytes.push_back(0);
+}
+
+void PutPalette(Bytes& bytes, const std::vector<std::uint32_t>& palette, std::size_t entries,
+                bool withReserved) {
+  for (std::size_t i = 0; i < entries; ++i) {
+    const std::uint32_t rgb = i < palette.size() ? palette[i] : 0;
+    const auto red = static_cast<std::uint8_t>(rgb >> 16);
+    const auto green = static_cast<std::uint8_t>(rgb >> 8);
+    const auto blue = static_cast<std::uint8_t>(rgb);
+    if (withReserved) {  // BMP: blue, green, red, reserved
+      PutBytes(bytes, {blue, green, red, 0});
+    } else {  // GIF: red, green, blue
+      PutBytes(bytes, {red, green, blue});
+    }
+  }
+}
+
+// The 14-byte file header and the first 40 bytes of the info header; later fields follow.
+Bytes BmpHeaders(std::uint32_t infoSize, std::uint32_t paletteBytes, int width, int height,
+                 std::uint32_t bitsPerPixel, std::uint32_t compression, std::uint32_t dataSize) {
+  const std::uint32_t dataOffset = 14 + infoSize + paletteBytes;
+  Bytes bytes;
+  PutText(bytes, "BM");
+  Put32(bytes, dataOffset + dataSize);
+  Put32(bytes, 0);
+  Put32(bytes, dataOffset);
+  Put32(bytes, infoSize);
+  Put32(bytes, static_cast<std::uint32_t>(width));
+  Put32(bytes, static_cast<std::uint32_t>(height));
+  Put16(bytes, 1);
+  Put16(bytes, bitsPerPixel);
+  Put32(bytes, compression);
+  Put32(bytes, dataSize);
+  Put32(bytes, 2835);  // 72 dots an inch
+  Put32(bytes, 2835);
+  Put32(bytes, paletteBytes / 4);
+  Put32(bytes, 0);
+  return bytes;
+}
+
+std::uint32_t Crc32(const Bytes& bytes, std::size_t from) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+  }
+  return ~crc;
+}
+
+}  // namespace
+
+Bytes MakeGif(int width, int height, const std::vector<std::uint32_t>& palette,
+              const std::vector<std::vector<std::uint8_t>>& frames, int transparent) {
+  Bytes bytes;
+  PutText(bytes, "GIF89a");
+  Put16(bytes, static_cast<std::uint32_t>(width));
+  Put16(bytes, static_cast<std::uint32_t>(height));
+  PutBytes(bytes, {0xF7, 0, 0});  // a global table of 256 colours
+  PutPalette(bytes, palette, 256, false);
+  for (const std::vector<std::uint8_t>& frame : frames) {
+    if (transparent >= 0) {  // graphic control extension: no delay, one transparent index
+      PutBytes(bytes, {0x21, 0xF9, 4, 1, 0, 0, static_cast<std::uint8_t>(transparent), 0});
+    }
+    bytes.push_back(0x2C);
+    Put16(bytes, 0);
+    Put16(bytes, 0);
+    Put16(bytes, static_cast<std::uint32_t>(width));
+    Put16(bytes, static_cast<std::uint32_t>(height));
+    bytes.push_back(0);  // no local table, not interlaced
+    bytes.push_back(8);  // LZW minimum code size
+    PutSubBlocks(bytes, LzwLiterals(frame));
+  }
+  bytes.push_back(0x3B);
+  return bytes;
+}
+
+Bytes MakeRle8Bmp(int width, int height, const std::vector<std::uint32_t>& palette,
+                  const Bytes& codes) {
+  const auto paletteBytes = static_cast<std::uint32_t>(4 * palette.size());
+  Bytes bytes =
+      BmpHeaders(40, paletteBytes, width, height, 8, 1, static_cast<std::uint32_t>(codes.size()));
+  PutPalette(bytes, palette, palette.size(), true);
+  PutAll(bytes, codes);
+  return bytes;
+}
+
+Bytes MakeAlphaBmp(int width, int height, const std::vector<std::uint32_t>& pixels) {
+  const auto dataSize = static_cast<std::uint32_t>(4 * pixels.size());
+  Bytes bytes = BmpHeaders(108, 0, width, height, 32, 3, dataSize);
+  for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) {
+    Put32(bytes, mask);
+  }
+  PutText(bytes, "BGRs");                // LCS_sRGB, little-endian
+  bytes.resize(bytes.size() + 36 + 12);  // end points and gamma, unused for sRGB
+  // Rows bottom first; 4 bytes a pixel need no padding.
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      Put32(bytes, pixels[static_cast<std::size_t>(y * width + x)]);
+    }
+  }
+  return bytes;
+}
+
+Bytes MakeBmpHeaders(int width, int height) {
+  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+  return BmpHeaders(40, 0, width, height, 24, 0, rowBytes * static_cast<std::uint32_t>(height));
+}
+
+Bytes MakePngStart(std::uint32_t width, std::uint32_t height) {
+  Bytes bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutBig32(bytes, 13);
+  const std::size_t chunk = bytes.size();
+  PutText(bytes, "IHDR");
+  PutBig32(bytes, width);
+  PutBig32(bytes, height);
+  PutBytes(bytes, {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive, no interlace
+  PutBig32(bytes, Crc32(bytes, chunk));
+  // A data chunk announcing more bytes than follow.
+  PutBig32(bytes, 1000);
+  PutText(bytes, "IDAT");
+  PutBytes(bytes, {0x78, 0x9C});
+  return bytes;
+}
+
+Bytes WithExifOrientation(const Bytes& jpeg, int orientation) {
+  Bytes tiff;
+  PutText(tiff, std::string_view("II*\0", 4));
+  Put32(tiff, 8);       // the first directory follows the header
+  Put16(tiff, 1);       // one entry:
+  Put16(tiff, 0x0112);  // orientation,
+  Put16(tiff, 3);       // a SHORT,
+  Put32(tiff, 1);       // one of it,
+  Put16(tiff, static_cast<std::uint32_t>(orientation));
+  Put16(tiff, 0);
+  Put32(tiff, 0);  // no next directory
+
+  Bytes segment = {0xFF, 0xE1};
+  const auto length = static_cast<std::uint32_t>(2 + 6 + tiff.size());
+  segment.push_back(static_cast<std::uint8_t>(length >> 8));
+  segment.push_back(static_cast<std::uint8_t>(length));
+  PutText(segment, std::string_view("Exif\0\0", 6));
+  PutAll(segment, tiff);
+
+  Bytes result = {jpeg[0], jpeg[1]};
+  PutAll(result, segment);
+  for (std::size_t i = 2; i < jpeg.size(); ++i) {
+    result.push_back(jpeg[i]);
+  }
+  return result;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Component.h"
+
+#include <string>
+
+// The dialog that asks where to save a file. Execute() runs it modally, as the colour dialog
+// does; after OK FileName() is the chosen file's full path, with DefaultExt appended when the
+// name the user typed has no extension.
+class TSaveDialog : public TComponent {
+public:
+  explicit TSaveDialog(TForm& owner);
+
+  std::string Title() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+  // File types offered, "GIMP palette (*.gpl);;CSS custom properties (*.css)".
+  std::string Filter() const { return filter_; }
+  void SetFilter(const std::string& filter) { filter_ = filter; }
+  // Without the dot: "gpl".
+  std::string DefaultExt() const { return defaultExt_; }
+  void SetDefaultExt(const std::string& extension) { defaultExt_ = extension; }
+  std::string FileName() const { return fileName_; }
+  void SetFileName(const std::string& fileName) { fileName_ = fileName; }
+
+  // True after OK.
+  bool Execute();
+
+private:
+  std::string title_;
+  std::string filter_;
+  std::string defaultExt_;
+  std::string fileName_;
+};

@@ -1,0 +1,276 @@
+#include "PictureFile.h"
+
+#include "Bitmap.h"
+#include "PictureStructure.h"
+#include "qt/BitmapFromImage.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QList>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The first bytes of a file, enough to tell every format apart.
+using Head = std::array<std::uint8_t, 12>;
+
+bool HasAt(const Head& head, std::size_t at, std::string_view bytes) {
+  return at + bytes.size() <= head.size() &&
+         std::memcmp(head.data() + at, bytes.data(), bytes.size()) == 0;
+}
+
+enum class Kind { Png, Jpeg, Bmp, Gif, Webp, Tiff };
+
+struct PictureFormat {
+  Kind kind;
+  // Qt's name for the format.
+  const char* qtName;
+  // How the format is named in a message.
+  const char* title;
+  // The file name patterns of the format.
+  const char* patterns;
+  bool (*matches)(const Head& head);
+};
+
+// The signatures Qt's own readers check. A file shorter than the head is padded with zeros,
+// which none of them contains where it is compared.
+constexpr std::array<PictureFormat, 6> kFormats = {{
+    {Kind::Png, "png", "PNG", "*.png",
+     [](const Head& head) { return HasAt(head, 0, "\x89PNG\r\n\x1a\n"); }},
+    {Kind::Jpeg, "jpeg", "JPEG", "*.jpg *.jpeg",
+     [](const Head& head) { return HasAt(head, 0, "\xFF\xD8\xFF"); }},
+    {Kind::Bmp, "bmp", "BMP", "*.bmp", [](const Head& head) { return HasAt(head, 0, "BM"); }},
+    {Kind::Gif, "gif", "GIF", "*.gif",
+     [](const Head& head) { return HasAt(head, 0, "GIF87a") || HasAt(head, 0, "GIF89a"); }},
+    {Kind::Webp, "webp", "WebP", "*.webp",
+     [](const Head& head) { return HasAt(head, 0, "RIFF") && HasAt(head, 8, "WEBP"); }},
+    {Kind::Tiff, "tiff", "TIFF", "*.tif *.tiff",
+     [](const Head& head) {
+       return HasAt(head, 0, std::string_view("II*\0", 4)) ||
+              HasAt(head, 0, std::string_view("MM\0*", 4));
+     }},
+}};
+
+bool QtReads(const PictureFormat& format) {
+  return QImageReader::supportedImageFormats().contains(QByteArray(format.qtName));
+}
+
+// Qt decodes into at most 16 bytes a pixel (four 32-bit floating-point channels).
+constexpr int kDecodeLimitMiB = static_cast<int>(kMaxPicturePixels * 16 / (1 << 20));
+
+// Qt's reader refuses to allocate more than its process-wide limit (128 or 256 MiB by default,
+// less than a 16384 x 16384 picture needs); raised while one picture is read.
+class DecodeAllowance {
+public:
+  DecodeAllowance() : previous_(QImageReader::allocationLimit()) {
+    QImageReader::setAllocationLimit(kDecodeLimitMiB);
+  }
+  ~DecodeAllowance() { QImageReader::setAllocationLimit(previous_); }
+  DecodeAllowance(const DecodeAllowance&) = delete;
+  DecodeAllowance& operator=(const DecodeAllowance&) = delete;
+
+private:
+  int previous_;
+};
+
+// A file opened for reading, closed at the end.
+class ReadDescriptor {
+public:
+  // O_NONBLOCK: opening a named pipe must not wait for a writer; it is refused afterwards.
+  explicit ReadDescriptor(const std::string& fileName)
+      : descriptor_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
+  ~ReadDescriptor() {
+    if (descriptor_ >= 0) {
+      ::close(descriptor_);
+    }
+  }
+  ReadDescriptor(const ReadDescriptor&) = delete;
+  ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+
+  int Get() const { return descriptor_; }
+
+private:
+  int descriptor_;
+};
+
+std::string SizeText(std::int64_t width, std::int64_t height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
+void RequireAllowedSize(std::int64_t width, std::int64_t height) {
+  if (width * height > kMaxPicturePixels) {
+    throw EFOpenError("The picture is too large: " + SizeText(width, height) + " (at most " +
+                      std::to_string(kMaxPicturePixels) + ")");
+  }
+}
+
+// One attempt to read one file; every refusal names the file.
+class PictureRead {
+public:
+  explicit PictureRead(const std::string& fileName) : fileName_(fileName) {}
+
+  std::unique_ptr<TBitmap> Run() {
+    const ReadDescriptor file(fileName_);
+    if (file.Get() < 0) {
+      Refuse(std::generic_category().message(errno));
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) {
+      Refuse(std::generic_category().message(errno));
+    }
+    if (S_ISDIR(status.st_mode)) {
+      Refuse(std::generic_category().message(EISDIR));
+    }
+    if (!S_ISREG(status.st_mode)) {
+      Refuse("not a regular file");
+    }
+    if (status.st_size == 0) {
+      Refuse("the file is empty");
+    }
+    const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+    const PictureFormat& format = FormatOf(file.Get());
+
+    QFile device;
+    if (!device.open(file.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+      Refuse("the file could not be read");
+    }
+    // The format is the one the content shows; no other reader gets to guess.
+    QImageReader reader(&device, format.qtName);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    const QSize stored = reader.size();
+    if (stored.isEmpty()) {
+      // Qt's BMP reader describes no picture above 16384 x 16384 pixels.
+      if (format.kind == Kind::Bmp) {
+        if (const std::optional<TPictureSize> claimed = BmpSize(file.Get(), fileSize)) {
+          RequireAllowedSize(claimed->width, claimed->height);
+        }
+      }
+      RefuseDamaged();
+    }
+    const QImageIOHandler::Transformations orientation = reader.transformation();
+    const bool turned = orientation.testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize shown = turned ? stored.transposed() : stored;
+    RequireAllowedSize(shown.width(), shown.height());
+    if ((format.kind == Kind::Bmp && !BmpFileComplete(file.Get(), fileSize)) ||
+        (format.kind == Kind::Gif && !GifFirstFrameComplete(file.Get(), fileSize))) {
+      RefuseDamaged();
+    }
+    // Allocated before decoding, so that a picture too big for the memory left fails at once.
+    std::unique_ptr<TBitmap> bitmap = NewBitmap(shown);
+
+    QImage image;
+    {
+      const DecodeAllowance allowance;
+      if (!reader.read(&image)) {
+        RefuseFor(reader.error());
+      }
+    }
+    if (format.kind == Kind::Jpeg &&
+        !JpegEndsAt(file.Get(), static_cast<std::uint64_t>(device.pos()))) {
+      RefuseDamaged();
+    }
+    // The bitmap was made for the size the header gave.
+    if (image.size() != stored) {
+      RefuseDamaged();
+    }
+    try {
+      CopyIntoBitmap(image, orientation, *bitmap);
+    } catch (const std::bad_alloc&) {
+      RefuseForMemory(shown);
+    }
+    return bitmap;
+  }
+
+private:
+  [[noreturn]] void Refuse(const std::string& reason) const {
+    std::error_code ignored;
+    const std::filesystem::path full =
+        std::filesystem::absolute(fileName_, ignored).lexically_normal();
+    throw EFOpenError("Cannot open \"" + full.string() + "\": " + reason);
+  }
+
+  [[noreturn]] void RefuseDamaged() const { Refuse("the file is truncated or damaged"); }
+
+  [[noreturn]] void RefuseFor(QImageReader::ImageReaderError error) const {
+    switch (error) {
+      case QImageReader::UnsupportedFormatError:
+        Refuse("not a picture in a format ShadeCube reads");
+      case QImageReader::DeviceError:
+        Refuse("the file could not be read");
+      default:
+        RefuseDamaged();
+    }
+  }
+
+  const PictureFormat& FormatOf(int descriptor) const {
+    Head head{};
+    ssize_t got = 0;
+    do {
+      got = ::pread(descriptor, head.data(), head.size(), 0);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+      Refuse(std::generic_category().message(errno));
+    }
+    for (const PictureFormat& format : kFormats) {
+      if (format.matches(head)) {
+        if (!QtReads(format)) {
+          Refuse(std::string("Qt's reader for ") + format.title + " pictures is not installed");
+        }
+        return format;
+      }
+    }
+    Refuse("not a picture in a format ShadeCube reads");
+  }
+
+  std::unique_ptr<TBitmap> NewBitmap(QSize size) const {
+    try {
+      return std::make_unique<TBitmap>(size.width(), size.height(), TPixelFormat::pf24bit);
+    } catch (const std::exception&) {
+      // The bitmap's own refusal, or the allocator's.
+      RefuseForMemory(size);
+    }
+  }
+
+  [[noreturn]] void RefuseForMemory(QSize size) const {
+    Refuse("not enough memory for a picture of " + SizeText(size.width(), size.height()));
+  }
+
+  const std::string& fileName_;
+};
+
+}  // namespace
+
+std::unique_ptr<TBitmap> ReadPictureFile(const std::string& fileName) {
+  return PictureRead(fileName).Run();
+}
+
+std::string PictureFileFilter() {
+  std::string patterns;
+  for (const PictureFormat& format : kFormats) {
+    if (QtReads(format)) {
+      if (!patterns.empty()) {
+        patterns += ' ';
+      }
+      patterns += format.patterns;
+    }
+  }
+  return "Pictures (" + patterns + ")";
+}

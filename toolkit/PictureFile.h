@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Exceptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TBitmap;
+
+// The most pixels a picture may have to be opened (16384 x 16384, for example).
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
+
+// A picture file that was not opened: nothing of it was kept.
+class EFOpenError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Reads a PNG, JPEG, BMP, GIF (its first frame), WebP or TIFF file into a new 24-bit bitmap,
+// turned as the file's orientation asks; the format is told by the file's content, not its
+// name. Transparent pixels are laid over white, channels of more than 8 bits rounded to the
+// nearest 8-bit value, grey and palette pictures expanded.
+//
+// Throws EFOpenError, returning nothing:
+// - "The picture is too large: W x H pixels (at most 268435456)" for more than
+//   kMaxPicturePixels, known from the file's header before any pixel is decoded;
+// - "Cannot open "<full path of fileName>": <reason>" for a file that cannot be read: the
+//   system's reason when it cannot be opened ("No such file or directory", "Permission
+//   denied", "Is a directory"), else "not a regular file", "the file is empty", "not a picture
+//   in a format ShadeCube reads", "the file is truncated or damaged", "not enough memory for a
+//   picture of W x H pixels" or "the file could not be read".
+//
+// While it decodes, Qt's image reader may allocate up to 4 GiB for one picture (the most a
+// picture of kMaxPicturePixels needs in the widest format Qt decodes to, 16 bytes a pixel);
+// the process's own allocation limit is restored afterwards. Call it from the UI thread only.
+std::unique_ptr<TBitmap> ReadPictureFile(const std::string& fileName);
+
+// A file dialog filter naming the file patterns of the formats ReadPictureFile reads on this
+// machine: "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff)" when Qt has all its
+// readers.
+std::string PictureFileFilter();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Form.h"
+#include "Label.h"
+
+// The window F1 opens: every mouse action and key of the program, and its version.
+class THelpForm : public TForm {
+public:
+  THelpForm();
+
+  TLabel* Label1;  // the whole text
+};
+
+// Shows the help window, creating it the first time.
+void ShowHelp();

@@ -1,0 +1,43 @@
+#include "Unit1.h"
+
+#include "ColourParser.h"
+#include "ColourSearch.h"
+#include "ColourText.h"
+#include "Exceptions.h"
+#include "InputQuery.h"
+#include "QuotedText.h"
+#include "ViewGeometry.h"
+
+#include <optional>
+#include <string>
+
+// Ctrl+G: going to the first pixel of a typed colour and picking it.
+
+void TForm1::GoToColour() {
+  std::string text;
+  if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text)) {
+    return;
+  }
+  const std::optional<ColourValue> colour = ParseColour(text);
+  if (!colour) {
+    throw Exception("Not a colour: \"" + QuotedText(text) +
+                    "\". Use #RRGGBB, rgb(r, g, b) or r g b");
+  }
+  if (!Image3->Picture().HasPixels()) {
+    throw Exception("There is no picture to scan yet: click \"Set BitMap\" first");
+  }
+  std::optional<PixelPosition> found;
+  {
+    // The picture's own pixels, never the crosshair drawn over them.
+    const CrossLift lift(*this);
+    found = FindColour(*Image3->Picture().Bitmap(), *colour);
+  }
+  if (!found) {
+    throw Exception("No pixel has the colour " + HexText(*colour));
+  }
+  // The pixel in the middle of the client area, as far as the scroll ranges allow.
+  HorzScrollBar().SetPosition(PictureToContentX(found->x) - ClientWidth() / 2);
+  VertScrollBar().SetPosition(PictureToContentY(found->y) - ClientHeight() / 2);
+  MoveCross(found->x, found->y);
+  Image3MouseDown(Image3, TMouseButton::mbLeft, 0, found->x, found->y);
+}
