@@ -5,6 +5,7 @@
 #include "qt/QtFont.h"
 #include "qt/Widgets.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -93,7 +94,8 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
     QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_,
                      [this](const QPoint& at) {
                        if (popupMenu_ != nullptr) {
-                         popupMenu_->Popup(*this, at.x(), at.y());
+                         const QPoint screen = widget_->mapToGlobal(at);
+                         popupMenu_->Popup(screen.x(), screen.y());
                        }
                      });
   }

@@ -1,14 +1,11 @@
 #include "PopupMenu.h"
 
-#include "Application.h"
-#include "Control.h"
-#include "Form.h"
-#include "qt/Widgets.h"
+#include "ErrorBoundary.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPoint>
 #include <QString>
-#include <QWidget>
 
 struct TPopupMenu::Impl {
   std::unique_ptr<QMenu> menu;
@@ -22,13 +19,14 @@ void TPopupMenu::Add(const std::string& caption, TNotifyEvent onClick) {
   items_.push_back({caption, std::move(onClick)});
 }
 
-void TPopupMenu::Popup(const TControl& control, int x, int y) {
-  // Built afresh from the items, so the menu always shows them as they are now.
-  impl_->menu = std::make_unique<QMenu>(WindowOf(Owner()));
+void TPopupMenu::Popup(int screenX, int screenY) {
+  // Built afresh from the items, so the menu always shows them as they are now; a popup needs
+  // no parent window.
+  impl_->menu = std::make_unique<QMenu>();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     QAction* action = impl_->menu->addAction(QString::fromStdString(items_[i].Caption));
     QObject::connect(action, &QAction::triggered, impl_->menu.get(),
                      [this, i] { InvokeHandler(items_[i].OnClick, this); });
   }
-  impl_->menu->popup(WidgetOf(control)->mapToGlobal(QPoint(x, y)));
+  impl_->menu->popup(QPoint(screenX, screenY));
 }

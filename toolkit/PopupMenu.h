@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-class TControl;
-
 // One entry of a popup menu.
 struct TMenuItem {
   std::string Caption;
@@ -26,8 +24,8 @@ public:
   void Add(const std::string& caption, TNotifyEvent onClick);
   const std::vector<TMenuItem>& Items() const { return items_; }
 
-  // Opens the menu at (x, y), pixels of control.
-  void Popup(const TControl& control, int x, int y);
+  // Opens the menu at (screenX, screenY), screen pixels.
+  void Popup(int screenX, int screenY);
 
 private:
   struct Impl;
