@@ -6,6 +6,10 @@ SHADECUBE_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgtest-dev
   libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool imagemagick clang-format
 )
+# Reading what screen readers see of the program through the accessibility bus.
+SHADECUBE_PACKAGES+=(
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+)
 
 ensure_packages() {
   local missing=()

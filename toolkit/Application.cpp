@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Form.h"
 #include "Interruption.h"
+#include "qt/AccessibleFactory.h"
 #include "qt/PressInProgress.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, "/dev/null");
   impl_->app = std::make_unique<QApplication>(argc, argv);
+  InstallAccessibleFactory();
   // The windows are laid out for the classic desktop font; Liberation Sans has metrics close
   // to it, so texts fit their places.
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

@@ -11,8 +11,8 @@
 
 namespace {
 
-const GaugeWidget& BarWidget(const TGauge& gauge) {
-  return *static_cast<const GaugeWidget*>(gauge.Widget());
+GaugeWidget& BarWidget(const TGauge& gauge) {
+  return *static_cast<GaugeWidget*>(gauge.Widget());
 }
 
 }  // namespace
@@ -42,9 +42,13 @@ void TGauge::SetMaxValue(std::int32_t value) {
   if (value == maxValue_) {
     return;
   }
+  const int before = PercentDone();
   maxValue_ = value;
   progress_ = std::min(progress_, maxValue_);
   Repaint();
+  if (PercentDone() != before) {
+    BarWidget(*this).AnnouncePercent();
+  }
 }
 
 // A request that leaves the progress unchanged leaves the percentage unchanged too, so it
@@ -54,6 +58,7 @@ void TGauge::SetProgress(std::int32_t value) {
   progress_ = std::clamp(value, minValue_, maxValue_);
   if (PercentDone() != before) {
     Repaint();
+    BarWidget(*this).AnnouncePercent();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "Gauge.h"
 #include "qt/QtColour.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,6 +21,19 @@ GaugeWidget::GaugeWidget(const TGauge& gauge, QWidget* parent) : QWidget(parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+int GaugeWidget::Percent() const {
+  return gauge_.PercentDone();
+}
+
+QString GaugeWidget::Text() const {
+  return QString::fromStdString(gauge_.Text());
+}
+
+void GaugeWidget::AnnouncePercent() {
+  QAccessibleValueChangeEvent event(this, Percent());
+  QAccessible::updateAccessibility(&event);
+}
+
 void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {
   ++paintCount_;
   QPainter painter(this);
@@ -29,7 +43,7 @@ void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {
 
   const QRect inside = frame.adjusted(1, 1, -1, -1);
   painter.fillRect(inside, Qt::white);
-  const int percent = gauge_.PercentDone();
+  const int percent = Percent();
   QRect filled = inside;
   if (gauge_.Kind() == gkVerticalBar) {
     filled.setTop(inside.bottom() + 1 - inside.height() * percent / 100);
@@ -38,7 +52,7 @@ void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {
   }
   painter.fillRect(filled, ToQColor(gauge_.ForeColor()));
 
-  const QString text = QString::fromStdString(gauge_.Text());
+  const QString text = Text();
   // A narrow vertical bar cannot hold "100%" in the window's font: shrink the text to fit.
   QFont font = painter.font();
   while (font.pixelSize() > kSmallestTextPixels &&

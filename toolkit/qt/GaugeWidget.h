@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class TGauge;
@@ -14,6 +15,12 @@ public:
 
   // Paint events handled so far.
   int PaintCount() const { return paintCount_; }
+
+  // The whole percentage the bar shows, and its text.
+  int Percent() const;
+  QString Text() const;
+  // Tells screen readers that the shown percentage has changed.
+  void AnnouncePercent();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
