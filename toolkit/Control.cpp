@@ -79,6 +79,22 @@ void TControl::SetHint(const std::string& hint) {
   widget_->setToolTip(QString::fromStdString(hint));
 }
 
+std::string TControl::AccessibleName() const {
+  return widget_->accessibleName().toStdString();
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+std::string TControl::AccessibleDescription() const {
+  return widget_->accessibleDescription().toStdString();
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TControl::SetFocus() {
   widget_->activateWindow();
   widget_->setFocus(Qt::OtherFocusReason);
