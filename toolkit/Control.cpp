@@ -1,6 +1,5 @@
 #include "Control.h"
 
-#include "PopupMenu.h"
 #include "qt/FormContent.h"
 #include "qt/QtFont.h"
 #include "qt/Widgets.h"
@@ -85,17 +84,4 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const {
   return widget_->hasFocus();
-}
-
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-  if (popupMenu_ == nullptr && menu != nullptr) {
-    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_,
-                     [this](const QPoint& at) {
-                       if (popupMenu_ != nullptr) {
-                         popupMenu_->Popup(*this, at.x(), at.y());
-                       }
-                     });
-  }
-  popupMenu_ = menu;
 }
