@@ -94,9 +94,10 @@ struct ViewState {
 };
 
 // Compares every device pixel of the main window's visible view with the picture pixel it
-// must show, whole and unblended; returns the number that differ, reporting the first few.
+// must show, whole and unblended; returns the number that differ, reporting the first few
+// when `report` is set.
 int ViewMismatches(const Screenshot& shot, const WindowGeometry& window, Density d,
-                   const ViewState& view) {
+                   const ViewState& view, bool report = true) {
   const int left = FirstDeviceOf(std::max(view.originX, 0), d);
   const int right = FirstDeviceOf(mainwindow::kClientWidth, d);
   const int bottom = FirstDeviceOf(mainwindow::kClientHeight, d);
@@ -112,7 +113,7 @@ int ViewMismatches(const Screenshot& shot, const WindowGeometry& window, Density
                                            ? Screenshot::Rgb{255, 255, 255}
                                            : independent::CubeColourAt(x, y);
       const Screenshot::Rgb shown = shot.At(window.x + dx, window.y + dy);
-      if (shown != expected && ++mismatches <= 5) {
+      if (shown != expected && ++mismatches <= 5 && report) {
         ADD_FAILURE() << "device pixel " << dx << "," << dy << " shows (" << shown.red << ", "
                       << shown.green << ", " << shown.blue << "), not picture pixel " << x << ","
                       << y;
@@ -120,6 +121,15 @@ int ViewMismatches(const Screenshot& shot, const WindowGeometry& window, Density
     }
   }
   return mismatches;
+}
+
+// Screenshots until the view shows `view` everywhere, or timeoutSeconds pass: a single pixel
+// can be ready while another part of the view (the crosshair, say) still waits for its paint.
+Screenshot ShootView(XSession& session, const WindowGeometry& window, Density d,
+                     const ViewState& view, int timeoutSeconds) {
+  return ShootUntil(
+      session, [&](const Screenshot& s) { return ViewMismatches(s, window, d, view, false) == 0; },
+      timeoutSeconds);
 }
 
 }  // namespace
@@ -132,7 +142,8 @@ TEST(HighDensity, AtScaleTwoEachPicturePixelIsATwoByTwoBlockAndAPickTakesThePixe
   ASSERT_TRUE(GenerateCubeAt(session, form1, kDouble));
 
   ViewState view;
-  EXPECT_EQ(ViewMismatches(session.Shoot(), window, kDouble, view), 0);
+  EXPECT_EQ(ViewMismatches(ShootView(session, window, kDouble, view, 10), window, kDouble, view),
+            0);
 
   // The lower right device pixel of picture pixel (300, 198)'s block: the pointer there is at
   // logical (136 + 300.5, 198.5), which must not round to the next picture pixel.
@@ -145,13 +156,7 @@ TEST(HighDensity, AtScaleTwoEachPicturePixelIsATwoByTwoBlockAndAPickTakesThePixe
   session.MoveMouse(form1, 2 * (mainwindow::kViewLeft + 500), 2 * 500);
   view.white = {{300, 198}};
   view.cross = {{500, 500}};
-  const Screenshot shot = ShootUntil(
-      session,
-      [&](const Screenshot& s) {
-        return s.At(window.x + 2 * (mainwindow::kViewLeft + 300), window.y + 2 * 198) ==
-               Screenshot::Rgb{255, 255, 255};
-      },
-      30);
+  const Screenshot shot = ShootView(session, window, kDouble, view, 30);
   EXPECT_EQ(ViewMismatches(shot, window, kDouble, view), 0);
 }
 
@@ -163,7 +168,7 @@ TEST(HighDensity, AtScaleOneAndAHalfPixelsTakeOneOrTwoDevicePixelsAndPicksTakeTh
   ASSERT_TRUE(GenerateCubeAt(session, form1, kOneAndAHalf));
 
   ViewState view;
-  const Screenshot cube = session.Shoot();
+  const Screenshot cube = ShootView(session, window, kOneAndAHalf, view, 10);
   EXPECT_EQ(ViewMismatches(cube, window, kOneAndAHalf, view), 0);
   // Along the first row, picture columns follow each other in runs of 2 and 1 device pixels.
   std::vector<int> runs;
@@ -199,12 +204,7 @@ TEST(HighDensity, AtScaleOneAndAHalfPixelsTakeOneOrTwoDevicePixelsAndPicksTakeTh
   session.MoveMouse(form1, FirstDeviceOf(mainwindow::kViewLeft + 500, kOneAndAHalf),
                     FirstDeviceOf(500, kOneAndAHalf));
   view.cross = {{500, 500}};
-  const Screenshot shot = ShootUntil(
-      session,
-      [&](const Screenshot& s) {
-        return s.At(window.x + 659, window.y + 305) == Screenshot::Rgb{255, 255, 255};
-      },
-      30);
+  const Screenshot shot = ShootView(session, window, kOneAndAHalf, view, 30);
   EXPECT_EQ(ViewMismatches(shot, window, kOneAndAHalf, view), 0);
 }
 
@@ -232,13 +232,7 @@ TEST(HighDensity, AtScaleOneAndAHalfPanningKeysAndTheNavigatorMoveByPicturePixel
   view.originY = -10;
   session.MoveMouse(form1, device(400), device(400));
   view.cross = {{400 - view.originX, 400 - view.originY}};
-  Screenshot shot = ShootUntil(
-      session,
-      [&](const Screenshot& s) {
-        return s.At(window.x + device(mainwindow::kViewLeft - 10), window.y) ==
-               independent::CubeColourAt(0, 10);
-      },
-      10);
+  Screenshot shot = ShootView(session, window, kOneAndAHalf, view, 10);
   EXPECT_EQ(ViewMismatches(shot, window, kOneAndAHalf, view), 0) << "after the pan";
 
   // A pick in the last visible column, then Right: the crosshair moves one pixel on, and the
@@ -249,13 +243,7 @@ TEST(HighDensity, AtScaleOneAndAHalfPanningKeysAndTheNavigatorMoveByPicturePixel
   session.Keys(form1, "Right");
   view.originX -= 1;
   view.cross = {{lastColumn + 1 - (mainwindow::kViewLeft - 10), 100 + 10}};
-  shot = ShootUntil(
-      session,
-      [&](const Screenshot& s) {
-        return s.At(window.x + device(mainwindow::kViewLeft - 11), window.y) ==
-               independent::CubeColourAt(0, 10);
-      },
-      10);
+  shot = ShootView(session, window, kOneAndAHalf, view, 10);
   EXPECT_EQ(ViewMismatches(shot, window, kOneAndAHalf, view), 0) << "after the key";
 
   // A pick between two device pixels of the view's start: the second device pixel of a block.
@@ -267,12 +255,7 @@ TEST(HighDensity, AtScaleOneAndAHalfPanningKeysAndTheNavigatorMoveByPicturePixel
   view.white = {picked};
   session.MoveMouse(form1, device(600), device(600));
   view.cross = {{600 - view.originX, 600 - view.originY}};
-  shot = ShootUntil(
-      session,
-      [&](const Screenshot& s) {
-        return s.At(window.x + pickX, window.y + pickY) == Screenshot::Rgb{255, 255, 255};
-      },
-      30);
+  shot = ShootView(session, window, kOneAndAHalf, view, 30);
   EXPECT_EQ(ViewMismatches(shot, window, kOneAndAHalf, view), 0) << "after the pick";
 
   // Thumbnail pixel (100, 50) takes device pixels 150 and 151 across, 75 and 76 down; 151 and
