@@ -5,12 +5,6 @@
 // Taking changes of the working image back and doing them again. Each change moves the image it
 // replaces into the history, so keeping a step copies no pixels.
 
-std::size_t TForm1::StoredBytes(const TWorkState& state) {
-  return state.picture ? static_cast<std::size_t>(state.picture->BytesPerLine()) *
-                             static_cast<std::size_t>(state.picture->Height())
-                       : 0;
-}
-
 namespace {
 
 PictureSize SizeOf(const TBitmap* bitmap) {
@@ -18,6 +12,12 @@ PictureSize SizeOf(const TBitmap* bitmap) {
 }
 
 }  // namespace
+
+std::size_t TForm1::StoredBytes(const TWorkState& state) {
+  return state.picture ? static_cast<std::size_t>(state.picture->BytesPerLine()) *
+                             static_cast<std::size_t>(state.picture->Height())
+                       : 0;
+}
 
 TForm1::TWorkState TForm1::TakeWorkState() {
   // The view takes the size of the picture it shows, and keeps it while a generation has
