@@ -93,7 +93,12 @@ void BM_PeakMemory_OpenAndScan(benchmark::State& state) {
   state.counters["picture_24bit_MiB"] = kPhotoBytes / kMiB;
   state.counters["peak_over_picture"] = peak / kPhotoBytes;
 }
-BENCHMARK(BM_PeakMemory_OpenAndScan)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Once only, whatever --benchmark_repetitions asks: a second run would start with the photo open.
+BENCHMARK(BM_PeakMemory_OpenAndScan)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Once the mouse has moved over the view the crosshair stays shown, and every action that
 // replaces the shown picture draws it in again, which needs pixels of its own.
