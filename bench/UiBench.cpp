@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Startup.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 
 #include <benchmark/benchmark.h>
@@ -106,6 +107,21 @@ void BM_MouseMoveNavigatorOpen(benchmark::State& state) {
   Application->ProcessMessages();
 }
 BENCHMARK(BM_MouseMoveNavigatorOpen)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The same with the colour-info window shown: each move also shows the colour under the mouse.
+void BM_MouseMoveColourInfoShown(benchmark::State& state) {
+  Generate();
+  Form2->Show();
+  Application->ProcessMessages();
+  MoveMouseOverTheCube(state);
+  Form2->Hide();
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_MouseMoveColourInfoShown)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Repetitions(9)

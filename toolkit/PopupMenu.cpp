@@ -1,8 +1,7 @@
 #include "PopupMenu.h"
 
-#include "Application.h"
 #include "Control.h"
-#include "Form.h"
+#include "ErrorBoundary.h"
 #include "qt/Widgets.h"
 
 #include <QAction>
@@ -31,4 +30,18 @@ void TPopupMenu::Popup(const TControl& control, int x, int y) {
                      [this, i] { InvokeHandler(items_[i].OnClick, this); });
   }
   impl_->menu->popup(WidgetOf(control)->mapToGlobal(QPoint(x, y)));
+}
+
+// A control opens its menu from here, so that the control itself needs no menu.
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (popupMenu_ == nullptr && menu != nullptr) {
+    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_,
+                     [this](const QPoint& at) {
+                       if (popupMenu_ != nullptr) {
+                         popupMenu_->Popup(*this, at.x(), at.y());
+                       }
+                     });
+  }
+  popupMenu_ = menu;
 }

@@ -15,7 +15,8 @@ struct TMenuItem {
   TNotifyEvent OnClick;
 };
 
-// A menu that a right-click on its controls opens at the pointer (TControl::SetPopupMenu).
+// A menu that a right-click on its controls opens at the pointer (TControl::SetPopupMenu, which
+// is defined with the menu).
 // Choosing an entry runs its OnClick; the menu takes no input away from the windows while
 // closed.
 class TPopupMenu : public TComponent {

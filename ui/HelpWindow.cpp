@@ -63,6 +63,7 @@ THelpForm::THelpForm() {
   SetFont(TFont{"DejaVu Sans Mono", -12, false});
   Label1 = Place<TLabel>(*this, 12, 12, 0, 0);
   Label1->SetCaption(kHelpText);
+  Label1->SetAccessibleName("Help");
   SetClientSize(Label1->Width() + 24, Label1->Height() + 24);
 }
 

@@ -77,6 +77,7 @@ TForm1::TForm1() {
                  Button8, Button10, Button11, Button12, Button13, Button9});
 
   SetButtonHints();
+  SetAccessibleNames();
   BindEvents();
 }
 

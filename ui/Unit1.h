@@ -208,6 +208,8 @@ private:
   void FollowTrackBar(const TTrackBar& bar, TEdit& box);
   // Tooltips saying what each button does.
   void SetButtonHints();
+  // What screen readers call each control; after the hints, which some descriptions repeat.
+  void SetAccessibleNames();
   // Shows the colour under the mouse in Form2 while Form2 is shown.
   void ShowUnderCursor(int X, int Y);
   // Moves the crosshair to picture pixel (x, y), as a mouse move there without panning.

@@ -39,6 +39,7 @@ TForm3::TForm3() {
   Timer1->SetInterval(kFadeIntervalMs);
   Timer1->SetEnabled(true);
 
+  SetAccessibleNames();
   BindEvents();
 }
 

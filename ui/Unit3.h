@@ -63,6 +63,8 @@ public:
 
 private:
   void BindEvents();
+  // What screen readers call each control.
+  void SetAccessibleNames();
   // Replaces the thumbnail's picture with a fresh white raster carrying the snapshot.
   void DrawThumbnail();
 
