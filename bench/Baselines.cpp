@@ -22,14 +22,25 @@ void BM_Memset48MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_Memset48MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Memcpy48MiB(benchmark::State& state) {
-  std::vector<unsigned char> source(kPictureBytes, 1);
-  std::vector<unsigned char> target(kPictureBytes, 2);
+// A copy of `bytes` between two buffers already in memory.
+void Memcpy(benchmark::State& state, std::size_t bytes) {
+  std::vector<unsigned char> source(bytes, 1);
+  std::vector<unsigned char> target(bytes, 2);
   for (auto _ : state) {
     std::memcpy(target.data(), source.data(), source.size());
     benchmark::ClobberMemory();
   }
 }
+
+void BM_Memcpy48MiB(benchmark::State& state) {
+  Memcpy(state, kPictureBytes);
+}
 BENCHMARK(BM_Memcpy48MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An 8192 x 8192 24-bit picture, the size of the photo the picture benchmarks open.
+void BM_Memcpy192MiB(benchmark::State& state) {
+  Memcpy(state, 4 * kPictureBytes);
+}
+BENCHMARK(BM_Memcpy192MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

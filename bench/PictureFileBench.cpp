@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "Bitmap.h"
 #include "BmpFile.h"
+#include "Photo.h"
 #include "PictureFile.h"
 #include "PngFile.h"
 
@@ -35,31 +36,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kSide = 8192;
 constexpr double kMiB = 1024.0 * 1024.0;
-
-// Gradients across the picture in each channel, plus noise of +-16 from a xorshift generator.
-const TBitmap& Photo() {
-  static const std::unique_ptr<TBitmap> photo = [] {
-    auto bitmap = std::make_unique<TBitmap>(kSide, kSide, TPixelFormat::pf24bit);
-    std::uint32_t state = 2463534242u;
-    for (int y = 0; y < kSide; ++y) {
-      std::uint8_t* row = bitmap->ScanLine(y);
-      for (int x = 0; x < kSide; ++x) {
-        const int smooth[3] = {x * 256 / kSide, y * 256 / kSide, (x + y) * 128 / kSide};
-        for (int channel = 0; channel < 3; ++channel) {
-          state ^= state << 13;
-          state ^= state >> 17;
-          state ^= state << 5;
-          const int noisy = smooth[channel] + static_cast<int>(state % 33) - 16;
-          row[3 * x + channel] = static_cast<std::uint8_t>(std::clamp(noisy, 0, 255));
-        }
-      }
-    }
-    return bitmap;
-  }();
-  return *photo;
-}
 
 const std::string& PngFile() {
   static const std::string name = [] {
@@ -120,7 +97,7 @@ void ReadBench(benchmark::State& state, const std::string& file) {
   }
   state.counters["peak_MiB"] = static_cast<double>(peakAbove) / kMiB;
   // Qt decodes into 4 bytes a pixel, the bitmap takes 3.
-  state.counters["decoded_plus_24bit_MiB"] = 7.0 * kSide * kSide / kMiB;
+  state.counters["decoded_plus_24bit_MiB"] = 7.0 * kPhotoSide * kPhotoSide / kMiB;
   state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(file)) / kMiB;
 }
 

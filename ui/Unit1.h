@@ -142,6 +142,8 @@ public:
   struct TWorkState {
     std::unique_ptr<TBitmap> picture;  // nullptr: no working image yet
     std::uint8_t zoomPercent = 100;
+    // The shown picture's size: the working image's own when it showed 1:1.
+    PictureSize shownSize{0, 0};
     int horzPosition = 0;  // scroll positions, content coordinates
     int vertPosition = 0;
     TPictureOrigin origin;
@@ -189,8 +191,9 @@ private:
   TWorkState TakeWorkState();
   // Makes state the working image and shows it as it was shown.
   void RestoreWorkState(TWorkState state);
-  // Shows the working image at a zoom level, 100 meaning its own copy.
-  void ShowWorkImageAt(std::uint8_t percent);
+  // Shows the working image 1:1, sharing its pixels; with none, an empty picture. Leaves
+  // FZoomPercent to the caller.
+  void ShowWorkImageAtOwnSize();
   // The working image now comes from origin; a caption that named the old one's picture
   // names the new one's.
   void SetOrigin(const TPictureOrigin& origin);

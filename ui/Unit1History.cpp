@@ -5,6 +5,14 @@
 // Taking changes of the working image back and doing them again. Each change moves the image it
 // replaces into the history, so keeping a step copies no pixels.
 
+namespace {
+
+PictureSize SizeOf(const TBitmap* bitmap) {
+  return bitmap != nullptr ? PictureSize{bitmap->Width(), bitmap->Height()} : PictureSize{0, 0};
+}
+
+}  // namespace
+
 std::size_t TForm1::StoredBytes(const TWorkState& state) {
   return state.picture ? static_cast<std::size_t>(state.picture->BytesPerLine()) *
                              static_cast<std::size_t>(state.picture->Height())
@@ -12,7 +20,11 @@ std::size_t TForm1::StoredBytes(const TWorkState& state) {
 }
 
 TForm1::TWorkState TForm1::TakeWorkState() {
-  return TWorkState{std::move(FWorkBitmap), FZoomPercent, HorzScrollBar().Position(),
+  // The view takes the size of the picture it shows, and keeps it while a generation has
+  // cleared the picture; before any working image the picture may be empty or white.
+  const PictureSize shown = FWorkBitmap ? PictureSize{Image3->Width(), Image3->Height()}
+                                        : SizeOf(Image3->Picture().Bitmap());
+  return TWorkState{std::move(FWorkBitmap),     FZoomPercent, shown, HorzScrollBar().Position(),
                     VertScrollBar().Position(), FOrigin};
 }
 
@@ -29,17 +41,18 @@ void TForm1::RestoreWorkState(TWorkState state) {
   const CrossLift lift(*this);
   FWorkBitmap = std::move(state.picture);
   SetOrigin(state.origin);
-  ShowWorkImageAt(state.zoomPercent);
+  // A zoom level of the working image's own size shows the same pixels as the image itself.
+  if (state.shownSize == SizeOf(FWorkBitmap.get())) {
+    ShowWorkImageAtOwnSize();
+    FZoomPercent = state.zoomPercent;
+  } else {
+    ZoomTo(state.zoomPercent);
+  }
   HorzScrollBar().SetPosition(state.horzPosition);
   VertScrollBar().SetPosition(state.vertPosition);
 }
 
-void TForm1::ShowWorkImageAt(std::uint8_t percent) {
-  if (percent != 100) {
-    ZoomTo(percent);
-    return;
-  }
-  FZoomPercent = 100;
+void TForm1::ShowWorkImageAtOwnSize() {
   // The old picture goes first, so that the two are never held at once.
   Image3->Picture().Clear();
   if (FWorkBitmap) {

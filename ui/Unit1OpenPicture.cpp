@@ -32,7 +32,7 @@ void TForm1::OpenPicture(const std::string& fileName) {
   const TPictureOrigin origin{std::filesystem::path(fileName).filename().string(),
                               {picture->Width(), picture->Height()}};
   TakeNewWorkImage(std::move(picture), origin);
-  ShowWorkImageAt(100);
+  ShowWorkImageAtOwnSize();
   HorzScrollBar().SetPosition(0);
   VertScrollBar().SetPosition(0);
   SetCaption(CaptionFor(origin.name));

@@ -125,6 +125,12 @@ void TForm1::ZoomTo(std::uint8_t percent) {
   // Levels of the picture's full size, not of the working image's: a scan of a zoomed
   // picture zooms as the picture it came from.
   const PictureSize size = ZoomedSize(percent, FOrigin.fullSize);
+  // At the working image's own size a rendering would copy it pixel for pixel: it is shown
+  // itself, its pixels shared.
+  if (FWorkBitmap && size == PictureSize{FWorkBitmap->Width(), FWorkBitmap->Height()}) {
+    ShowWorkImageAtOwnSize();
+    return;
+  }
   // Zoomed pictures stay 24-bit, like every picture the view shows, so every save is 24-bit.
   auto rendering = std::make_unique<TBitmap>(size.width, size.height, TPixelFormat::pf24bit);
   // The working image covers the whole rendering; only without one does it stay white.

@@ -16,6 +16,6 @@ void TForm1::RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& 
   TakeNewWorkImage(std::move(image), origin);
   const TDateTime start = Now();
   fill(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
-  ShowWorkImageAt(100);
+  ShowWorkImageAtOwnSize();
   Label1->SetCaption(ElapsedTimeText(start, Now()));
 }

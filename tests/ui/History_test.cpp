@@ -173,6 +173,27 @@ TEST_F(HistoryTest, UndoAndRedoWalkAGenerationAScanAndAnOpenWithTheirView) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// A scan of the 50 % view is a 2048 x 2048 working image, shown 1:1; "100%" then shows it
+// stretched to the cube's 4096. Each comes back as it was shown.
+TEST_F(HistoryTest, UndoBringsBackWhetherTheImageShowedAtItsOwnSizeOrAtALevel) {
+  Form1->Button1->Click();
+  Form1->Button7->Click();
+  ScanFor(255, 0, 0, 0, 0);
+  ASSERT_EQ(Form1->WorkBitmap()->Width(), 2048);
+  const Seen ownSize = SeenNow();
+  ASSERT_EQ(ownSize.shownWidth, 2048);
+  Form1->Button1->Click();
+  Undo();
+  EXPECT_EQ(SeenNow(), ownSize);
+
+  Form1->Button13->Click();
+  const Seen stretched = SeenNow();
+  ASSERT_EQ(stretched.shownWidth, 4096);
+  Form1->Button1->Click();
+  Undo();
+  EXPECT_EQ(SeenNow(), stretched);
+}
+
 TEST_F(HistoryTest, ANewChangeAfterAnUndoCannotBeFollowedByARedo) {
   Form1->Button1->Click();
   ScanFor(0, 0, 255, 0, 0);
