@@ -11,5 +11,8 @@ int main(int argc, char** argv) {
   Application->SetDesktopFileName(SHADECUBE_APP_ID);
   Application->Initialize(argc, argv);
   CreateWindows();
+  if (commandLine.picture) {
+    OpenPictureAtStartUp(*commandLine.picture);
+  }
   return Application->Run();
 }

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Interruption.h"
+#include "qt/AccessibleFactory.h"
 #include "qt/QtApplicationStart.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, "/dev/null");
   impl_->app = StartQtApplication(argc, argv);
+  InstallAccessibleFactory();
   // The windows are laid out for the classic desktop font; Liberation Sans has metrics close
   // to it, so texts fit their places.
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

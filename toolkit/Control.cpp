@@ -1,9 +1,11 @@
 #include "Control.h"
 
+#include "PopupMenu.h"
 #include "qt/FormContent.h"
 #include "qt/QtFont.h"
 #include "qt/Widgets.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -77,6 +79,22 @@ void TControl::SetHint(const std::string& hint) {
   widget_->setToolTip(QString::fromStdString(hint));
 }
 
+std::string TControl::AccessibleName() const {
+  return widget_->accessibleName().toStdString();
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+std::string TControl::AccessibleDescription() const {
+  return widget_->accessibleDescription().toStdString();
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TControl::SetFocus() {
   widget_->activateWindow();
   widget_->setFocus(Qt::OtherFocusReason);
@@ -84,4 +102,18 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const {
   return widget_->hasFocus();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (popupMenu_ == nullptr && menu != nullptr) {
+    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_,
+                     [this](const QPoint& at) {
+                       if (popupMenu_ != nullptr) {
+                         const QPoint screen = widget_->mapToGlobal(at);
+                         popupMenu_->Popup(screen.x(), screen.y());
+                       }
+                     });
+  }
+  popupMenu_ = menu;
 }

@@ -39,6 +39,14 @@ public:
   std::string Hint() const;
   void SetHint(const std::string& hint);
 
+  // What screen readers call the control, in place of its caption; the caption on screen
+  // stays as it is. Empty: readers use the caption.
+  std::string AccessibleName() const;
+  virtual void SetAccessibleName(const std::string& name);
+  // What screen readers add about the control. Empty: readers use the hint.
+  std::string AccessibleDescription() const;
+  void SetAccessibleDescription(const std::string& description);
+
   // Gives the control the keyboard focus, whether or not it is in the focus order, and makes
   // its window the active one.
   void SetFocus();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -29,3 +31,5 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, i
 enum class TKey { vkLeft, vkRight, vkUp, vkDown, vkReturn, vkSpace, vkPlus, vkMinus, vk0, vkOther };
 // shift holds ssShift, ssAlt and ssCtrl as held during the key press.
 using TKeyEvent = std::function<void(TObject* sender, TKey key, TShiftState shift)>;
+// files: full paths of the local files dropped, in the order the drag gave them.
+using TDropFilesEvent = std::function<void(TObject* sender, const std::vector<std::string>& files)>;

@@ -7,15 +7,22 @@
 #include <QString>
 #include <QStringList>
 
-TSaveDialog::TSaveDialog(TForm& owner) : TComponent(owner) {}
+TOpenDialog::TOpenDialog(TForm& owner) : TOpenDialog(owner, Purpose::Open) {}
 
-bool TSaveDialog::Execute() {
+TOpenDialog::TOpenDialog(TForm& owner, Purpose purpose) : TComponent(owner), purpose_(purpose) {}
+
+bool TOpenDialog::Execute() {
   // Qt's own dialog, the same on every desktop, and one the window system cannot keep from
   // the toolkit's modal loop.
   QFileDialog dialog(WindowOf(Owner()), QString::fromStdString(title_));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
+  if (purpose_ == Purpose::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
   dialog.setNameFilter(QString::fromStdString(filter_));
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt_));
   if (!fileName_.empty()) {

@@ -4,12 +4,11 @@
 
 #include <string>
 
-// The dialog that asks where to save a file. Execute() runs it modally, as the colour dialog
-// does; after OK FileName() is the chosen file's full path, with DefaultExt appended when the
-// name the user typed has no extension.
-class TSaveDialog : public TComponent {
+// The dialog that asks for an existing file to open. Execute() runs it modally, as the colour
+// dialog does; after OK FileName() is the chosen file's full path.
+class TOpenDialog : public TComponent {
 public:
-  explicit TSaveDialog(TForm& owner);
+  explicit TOpenDialog(TForm& owner);
 
   std::string Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
@@ -25,9 +24,22 @@ public:
   // True after OK.
   bool Execute();
 
+protected:
+  enum class Purpose { Open, Save };
+  TOpenDialog(TForm& owner, Purpose purpose);
+
 private:
+  Purpose purpose_;
   std::string title_;
   std::string filter_;
   std::string defaultExt_;
   std::string fileName_;
+};
+
+// The dialog that asks where to save a file, as TOpenDialog does for opening one; the file
+// need not exist. After OK FileName() is the chosen file's full path, with DefaultExt appended
+// when the name the user typed has no extension.
+class TSaveDialog : public TOpenDialog {
+public:
+  explicit TSaveDialog(TForm& owner) : TOpenDialog(owner, Purpose::Save) {}
 };

@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "ErrorBoundary.h"
 #include "ScrollLayout.h"
+#include "qt/FileDropTarget.h"
 #include "qt/FormContent.h"
 #include "qt/FormWindow.h"
 #include "qt/QtColour.h"
@@ -90,6 +91,9 @@ TForm::TForm() : impl_(std::make_unique<Impl>()) {
   SetColor(colour_);
   SetFont(font_);
   UpdateLayout();
+  AcceptFileDrops(
+      *window, [this] { return static_cast<bool>(OnDropFiles); },
+      [this](const std::vector<std::string>& files) { InvokeHandler(OnDropFiles, this, files); });
 }
 
 // The components go first (they are declared after impl_), deleting their widgets while the

@@ -107,6 +107,10 @@ public:
   TNotifyEvent OnResize;
   // The mouse moved over the window's own surface (not over a control).
   TMouseMoveEvent OnMouseMove;
+  // Local files were dropped anywhere on the window. It runs once the drop has ended, so the
+  // program the files came from is not kept waiting. While it is unset the window takes no
+  // drops.
+  TDropFilesEvent OnDropFiles;
 
 private:
   // The top-level Qt widget and the scrolled content widget the controls live in

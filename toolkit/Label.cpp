@@ -25,6 +25,11 @@ std::string TLabel::Caption() const {
 void TLabel::SetCaption(const std::string& caption) {
   TextLabel(*this)->setText(QString::fromStdString(caption));
   FitToText();
+  // Without a name of its own the label is read as its caption, and Qt tells readers of
+  // every change of it.
+  if (!readoutName_.empty()) {
+    TControl::SetAccessibleName(ReadOutName());
+  }
 }
 
 void TLabel::SetFont(const TFont& font) {
@@ -35,4 +40,14 @@ void TLabel::SetFont(const TFont& font) {
 void TLabel::FitToText() {
   const QSize text = TextLabel(*this)->sizeHint();
   SetBounds(Left(), Top(), text.width(), text.height());
+}
+
+void TLabel::SetAccessibleName(const std::string& name) {
+  readoutName_ = name;
+  TControl::SetAccessibleName(ReadOutName());
+}
+
+std::string TLabel::ReadOutName() const {
+  const std::string caption = Caption();
+  return readoutName_.empty() || caption.empty() ? readoutName_ : readoutName_ + ": " + caption;
 }

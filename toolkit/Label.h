@@ -15,6 +15,14 @@ public:
   // The label keeps the size of its text, in its font.
   void SetFont(const TFont& font) override;
 
+  // A label given a name is read as the name followed by its caption, "Elapsed time:
+  // 00:00:01:250", so that a readout says both what it is and what it shows.
+  void SetAccessibleName(const std::string& name) override;
+
 private:
   void FitToText();
+  // The name with the caption after it; just the name while the caption is empty.
+  std::string ReadOutName() const;
+
+  std::string readoutName_;
 };

@@ -26,6 +26,7 @@ constexpr const char* kHelpText =
     "  Left press             pick the colour under the pointer\n"
     "  Right drag             pan the picture\n"
     "  Right-click a strip    copy the shades, or export them as a palette\n"
+    "  Drop a picture file    open it (on any of the three windows)\n"
     "\n"
     "Keys on the picture, after a pick\n"
     "  Arrows                 move the crosshair by one pixel (with Shift: ten)\n"
@@ -35,6 +36,10 @@ constexpr const char* kHelpText =
     "  Tab                    back to the controls\n"
     "\n"
     "Keys in the main window\n"
+    "  Ctrl+O                 open a picture: PNG, JPEG, BMP, GIF, WebP or TIFF\n"
+    "  Ctrl+Shift+S           save the picture as shown, as PNG or BMP by its name\n"
+    "  Ctrl+Z                 take back the last Set BitMap, Scan or opened picture\n"
+    "  Ctrl+Shift+Z, Ctrl+Y   do it again\n"
     "  Ctrl+C                 copy the picked colour as #RRGGBB\n"
     "  Ctrl+G                 go to the first pixel of a colour and pick it\n"
     "  F1                     this help\n"
@@ -58,6 +63,7 @@ THelpForm::THelpForm() {
   SetFont(TFont{"DejaVu Sans Mono", -12, false});
   Label1 = Place<TLabel>(*this, 12, 12, 0, 0);
   Label1->SetCaption(kHelpText);
+  Label1->SetAccessibleName("Help");
   SetClientSize(Label1->Width() + 24, Label1->Height() + 24);
 }
 

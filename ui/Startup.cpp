@@ -12,6 +12,22 @@ void CreateWindows() {
   Form3->SetLinks(TNavigatorLinks{
       .mainWindow = Form1,
       .workImage = [] { return Form1->WorkBitmap(); },
+      .fullSize = [] { return Form1->Origin().fullSize; },
       .jump = [](int x, int y) { Form1->GoToPoint(x, y); },
   });
+  // A picture dropped on any window opens in the main window.
+  for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
+    form->OnDropFiles = [](TObject* /*sender*/, const std::vector<std::string>& files) {
+      Form1->OpenDroppedFiles(files);
+    };
+  }
+}
+
+void OpenPictureAtStartUp(const std::string& fileName) {
+  // The main window is up while a large picture is read, and behind the message if the
+  // picture cannot be opened.
+  Form1->Show();
+  Application->ProcessMessages();
+  const TNotifyEvent open = [&fileName](TObject* /*sender*/) { Form1->OpenPicture(fileName); };
+  InvokeHandler(open, Form1);
 }

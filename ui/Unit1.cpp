@@ -24,7 +24,7 @@ TTrackBar* PlaceTrackBar(TForm& form, int top, int position) {
 }  // namespace
 
 TForm1::TForm1() {
-  SetCaption("Form1");
+  SetCaption(kPlainCaption);
   SetBounds(372, 136, 728, 745);
   SetColor(clBtnFace);
   SetFont(TFont{"MS Sans Serif", -11, false});
@@ -69,12 +69,15 @@ TForm1::TForm1() {
   SaveDialog1->SetTitle("Export palette");
   SaveDialog1->SetFilter("GIMP palette (*.gpl);;CSS custom properties (*.css)");
   SaveDialog1->SetDefaultExt("gpl");
+  OpenDialog1 = Create<TOpenDialog>();
+  SaveDialog2 = Create<TSaveDialog>();
 
   SetFocusOrder({Button1, Button2,  Button3,  Edit1,    Edit2,    TrackBar1, TrackBar2,
                  Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
                  Button8, Button10, Button11, Button12, Button13, Button9});
 
   SetButtonHints();
+  SetAccessibleNames();
   BindEvents();
 }
 
@@ -114,6 +117,14 @@ void TForm1::BindEvents() {
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });
   AddShortCut("Ctrl+G", [this](TObject* /*sender*/) { GoToColour(); });
   AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
+  AddShortCut("Ctrl+O", [this](TObject* /*sender*/) { OpenPictureDialog(); });
+  AddShortCut("Ctrl+Shift+S", [this](TObject* /*sender*/) { SaveAs(); });
+  AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });
+  AddShortCut("Ctrl+Shift+Z", [this](TObject* /*sender*/) { Redo(); });
+  AddShortCut("Ctrl+Y", [this](TObject* /*sender*/) { Redo(); });
+  OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
+    OpenDroppedFiles(files);
+  };
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
@@ -130,7 +141,8 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
         Image3->Picture().Clear();
         return cube;
       },
-      [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); });
+      [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); },
+      TPictureOrigin{});
 }
 
 // The chosen colour becomes the picked colour and Form2 shows it; the pick's position stays.

@@ -12,12 +12,17 @@
 #include "PopupMenu.h"
 #include "StripShades.h"
 #include "TrackBar.h"
+#include "UndoHistory.h"
+#include "ViewGeometry.h"
 
 #include "ProgressCallback.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The main window: the colour cube view, the controls column and the working image.
 class TForm1 : public TForm {
@@ -54,6 +59,8 @@ public:
   // The shade strips' menu: "Copy shades" and "Export palette...".
   TPopupMenu* PopupMenu1;
   TSaveDialog* SaveDialog1;  // where "Export palette..." writes
+  TOpenDialog* OpenDialog1;  // opens a picture
+  TSaveDialog* SaveDialog2;  // where "Save as" writes the shown picture
 
   void FormCreate(TObject* Sender);
   void FormResize(TObject* Sender);
@@ -84,11 +91,27 @@ public:
   // The strips' menu.
   void CopyShades();
   void ExportPalette();
+  // Ctrl+O: asks for a picture file and opens it.
+  void OpenPictureDialog();
+  // Makes the picture in fileName the working image, shown at full size from its top-left
+  // corner, with the file's name in the caption. A picture that cannot be opened changes
+  // nothing.
+  void OpenPicture(const std::string& fileName);
+  // Files dropped on any of the windows: the first is opened.
+  void OpenDroppedFiles(const std::vector<std::string>& files);
+  // Ctrl+Shift+S: saves the shown picture under a name the user chooses, as PNG or BMP.
+  void SaveAs();
+  // Ctrl+Z: takes back the last change of the working image (a generation, a scan, an opened
+  // picture), with the view's zoom and scroll as they were before it.
+  void Undo();
+  // Ctrl+Shift+Z, Ctrl+Y: does the last change taken back again.
+  void Redo();
 
   // Inverts the dashed crosshair lines at (FCrossX, FCrossY) across the whole shown picture;
   // drawing the same lines twice restores the pixels under them.
   void DrawCross();
-  // Shows the working image at percent/100 of 4096 pixels square.
+  // Shows the working image at percent/100 of its width and height (of 4096 x 4096 before
+  // any working image).
   void ZoomTo(std::uint8_t percent);
   // Scrolls so that picture pixel (x, y) is at the client area's top-left, each scroll
   // position clamped to its range; the caption shows "x + y".
@@ -99,9 +122,41 @@ public:
   // Stretches the lighter strip's picture into the swatch with point sampling.
   void UpdateSwatch();
 
-  // The full-resolution image of the last generation or scan; nullptr before the first.
+  // The full-resolution image of the last generation, scan or opened picture; nullptr before
+  // the first.
   const TBitmap* WorkBitmap() const { return FWorkBitmap.get(); }
   TColor PickColor() const { return FPickColor; }
+
+  // What the working image was made from: the cube, or an opened picture. A scan keeps it.
+  struct TPictureOrigin {
+    // The opened file's name without its directory; empty for the cube.
+    std::string name;
+    // The size the zoom levels are percentages of and the navigator reduces: the opened
+    // picture's own, 4096 x 4096 for the cube (also before any working image).
+    PictureSize fullSize{kCubeSide, kCubeSide};
+  };
+  const TPictureOrigin& Origin() const { return FOrigin; }
+
+  // A working image with the view as it showed it: what a change of the working image
+  // replaces and an undo brings back.
+  struct TWorkState {
+    std::unique_ptr<TBitmap> picture;  // nullptr: no working image yet
+    std::uint8_t zoomPercent = 100;
+    int horzPosition = 0;  // scroll positions, content coordinates
+    int vertPosition = 0;
+    TPictureOrigin origin;
+  };
+  // The history holds at most 1 GiB of pictures: the last 21 changes of a 4096 x 4096
+  // picture, and still one of the largest picture that opens (2^28 pixels, 768 MiB). However
+  // small the pictures, it keeps no more than 100 steps.
+  static constexpr std::size_t kHistoryBytes = std::size_t{1} << 30;
+  static constexpr std::size_t kHistorySteps = 100;
+  // A stored state's bytes: its picture's rows, counted whole even where a copy shares them.
+  static std::size_t StoredBytes(const TWorkState& state);
+  const UndoHistory<TWorkState>& History() const { return FHistory; }
+
+  // The caption while it names no picture.
+  static constexpr const char* kPlainCaption = "Form1";
 
 private:
   // Lifts the crosshair out of the shown picture for the lifetime of the object and draws it
@@ -124,9 +179,23 @@ private:
   // resets the gauge and lifts the crosshair; `prepare` reads its inputs and makes the new
   // image, and may refuse, leaving the working image as it was; `fill` then works on it with
   // the gauge counting its pixels, and the view shows the result and the label the time `fill`
-  // took.
+  // took. The new image was made from `origin`.
   void RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
-                         const std::function<void(TBitmap&, const ProgressCallback&)>& fill);
+                         const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
+                         const TPictureOrigin& origin);
+  // Makes image the working image, at full size; the history keeps the one it replaces.
+  void TakeNewWorkImage(std::unique_ptr<TBitmap> image, const TPictureOrigin& origin);
+  // The working image and the view's zoom and scroll, moved out of the form.
+  TWorkState TakeWorkState();
+  // Makes state the working image and shows it as it was shown.
+  void RestoreWorkState(TWorkState state);
+  // Shows the working image at a zoom level, 100 meaning its own copy.
+  void ShowWorkImageAt(std::uint8_t percent);
+  // The working image now comes from origin; a caption that named the old one's picture
+  // names the new one's.
+  void SetOrigin(const TPictureOrigin& origin);
+  // Saves the shown picture without the crosshair, as PNG or BMP by the name's extension.
+  void SaveShownPicture(const std::string& fileName);
   // Left press at (X, Y), picture pixels: picks the shown picture's own pixel there and shows
   // it, with the position, in Form2.
   void PickColour(int X, int Y);
@@ -136,6 +205,8 @@ private:
   void FollowTrackBar(const TTrackBar& bar, TEdit& box);
   // Tooltips saying what each button does.
   void SetButtonHints();
+  // What screen readers call each control; after the hints, which some descriptions repeat.
+  void SetAccessibleNames();
   // Shows the colour under the mouse in Form2 while Form2 is shown.
   void ShowUnderCursor(int X, int Y);
   // Moves the crosshair to picture pixel (x, y), as a mouse move there without panning.
@@ -160,6 +231,8 @@ private:
   // The outer size FormResize last restored the picture for; -1 until the first sizing.
   int FSizedWidth = -1;
   int FSizedHeight = -1;
+  TPictureOrigin FOrigin;
+  UndoHistory<TWorkState> FHistory{kHistoryBytes, kHistorySteps, &TForm1::StoredBytes};
 };
 
 extern TForm1* Form1;

@@ -16,5 +16,5 @@ void TForm1::FormPaint(TObject* /*Sender*/) {
     return;
   }
   Form3->DrawViewFrame(FrameOverShownPart(HorzScrollBar().Position(), VertScrollBar().Position(),
-                                          Width(), Height()));
+                                          Width(), Height(), Form3->Layout()));
 }

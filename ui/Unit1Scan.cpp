@@ -38,5 +38,7 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
       // Every pixel is examined, so a complete scan of any picture ends at 100 %.
       [&band](TBitmap& work, const ProgressCallback& progress) {
         ScanShadeBand(work, band, progress);
-      });
+      },
+      // A scan of an opened picture is still that picture.
+      Origin());
 }

@@ -1,8 +1,5 @@
 #include "Unit1.h"
 
-#include "BmpFile.h"
-#include "CubeGenerator.h"
-#include "Exceptions.h"
 #include "ViewGeometry.h"
 
 #include <string>
@@ -125,14 +122,19 @@ void TForm1::FormResize(TObject* /*Sender*/) {
 void TForm1::ZoomTo(std::uint8_t percent) {
   const CrossLift lift(*this);
   FZoomPercent = percent;
-  const int side = percent * kCubeSide / 100;
+  // Levels of the picture's full size, not of the working image's: a scan of a zoomed
+  // picture zooms as the picture it came from.
+  const PictureSize size = ZoomedSize(percent, FOrigin.fullSize);
   // Zoomed pictures stay 24-bit, like every picture the view shows, so every save is 24-bit.
-  auto rendering = std::make_unique<TBitmap>(side, side, TPixelFormat::pf24bit);
-  rendering->Fill(clWhite);
+  auto rendering = std::make_unique<TBitmap>(size.width, size.height, TPixelFormat::pf24bit);
+  // The working image covers the whole rendering; only without one does it stay white.
+  if (!FWorkBitmap) {
+    rendering->Fill(clWhite);
+  }
   Image3->Picture().Clear();
   Image3->Picture().SetBitmap(std::move(rendering));
   if (FWorkBitmap) {
-    Image3->Canvas().StretchDraw(TRect{0, 0, side, side}, *FWorkBitmap);
+    Image3->Canvas().StretchDraw(TRect{0, 0, size.width, size.height}, *FWorkBitmap);
   }
 }
 
@@ -153,11 +155,7 @@ void TForm1::Button12Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Button5Click(TObject* /*Sender*/) {
-  if (!Image3->Picture().HasPixels()) {
-    throw Exception("There is no picture to save yet: click \"Set BitMap\" first");
-  }
-  const CrossLift lift(*this);
-  WriteBmpFile("pal.bmp", *Image3->Picture().Bitmap());
+  SaveShownPicture("pal.bmp");
 }
 
 void TForm1::GoToPoint(std::int32_t x, std::int32_t y) {

@@ -7,15 +7,15 @@
 #include <utility>
 
 void TForm1::RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
-                               const std::function<void(TBitmap&, const ProgressCallback&)>& fill) {
+                               const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
+                               const TPictureOrigin& origin) {
   Gauge1->SetProgress(0);
   const CrossLift lift(*this);
   std::unique_ptr<TBitmap> image = prepare();
   Gauge1->SetMaxValue(image->Width() * image->Height());
-  FWorkBitmap = std::move(image);
-  FZoomPercent = 100;
+  TakeNewWorkImage(std::move(image), origin);
   const TDateTime start = Now();
   fill(*FWorkBitmap, [this](std::int32_t count) { Gauge1->SetProgress(count); });
-  Image3->Picture().Assign(*FWorkBitmap);
+  ShowWorkImageAt(100);
   Label1->SetCaption(ElapsedTimeText(start, Now()));
 }

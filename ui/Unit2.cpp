@@ -76,6 +76,7 @@ TForm2::TForm2() {
   Timer1->SetInterval(kFadeIntervalMs);
 
   CreateReadouts();
+  SetAccessibleNames();
 
   SetFocusOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button1, Edit7, Button2, Edit8, Button3,
                  Edit9, Button4, Edit10, Button5, Edit11, Button6});

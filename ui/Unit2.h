@@ -62,6 +62,8 @@ public:
 
 private:
   void BindEvents();
+  // What screen readers call each control; after the hints, which some descriptions repeat.
+  void SetAccessibleNames();
   // Creates the readouts below the channel boxes and the test tools.
   void CreateReadouts();
   void ShowReadouts(TColor colour);

@@ -39,6 +39,7 @@ TForm3::TForm3() {
   Timer1->SetInterval(kFadeIntervalMs);
   Timer1->SetEnabled(true);
 
+  SetAccessibleNames();
   BindEvents();
 }
 
@@ -61,20 +62,28 @@ void TForm3::DrawThumbnail() {
   // The canvas of a picture with no raster is a white raster of the view's size.
   TCanvas& canvas = Image1->Canvas();
   if (FThumbBitmap) {
-    canvas.StretchDraw(TRect{0, 0, kThumbSide, kThumbSide}, *FThumbBitmap);
+    const ThumbLayout& at = FThumbLayout;
+    canvas.StretchDraw(TRect{at.left, at.top, at.left + at.width, at.top + at.height},
+                       *FThumbBitmap);
   }
 }
 
 // Runs whenever the window goes from hidden to shown and whenever its style changes.
 void TForm3::FormShow(TObject* /*Sender*/) {
   SetAlphaBlendValue(kOpaque);
-  // Before the first generation there is nothing to copy: the snapshot stays empty and the
-  // thumbnail white.
-  auto snapshot = std::make_unique<TBitmap>();
+  // Before the first working image there is nothing to reduce: the snapshot stays empty and
+  // the thumbnail white. The reduction samples the picture as drawing it straight onto the
+  // thumbnail would, so it keeps no full-size copy.
+  std::unique_ptr<TBitmap> snapshot;
+  const ThumbLayout layout = ThumbLayoutFor(FLinks.fullSize());
   if (const TBitmap* work = FLinks.workImage()) {
-    snapshot->Assign(*work);
+    snapshot = std::make_unique<TBitmap>(layout.width, layout.height, work->PixelFormat());
+    TCanvas(*snapshot).StretchDraw(snapshot->BoundsRect(), *work);
+  } else {
+    snapshot = std::make_unique<TBitmap>();
   }
   FThumbBitmap = std::move(snapshot);
+  FThumbLayout = layout;
   // No frame: the main window's next paint draws it.
   DrawThumbnail();
   FThumbReady = true;
@@ -103,13 +112,13 @@ void TForm3::Image1MouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShif
                              int X, int Y) {
   FPressX = X;
   FPressY = Y;
-  FLinks.jump(ThumbToPicture(X), ThumbToPicture(Y));
+  FLinks.jump(ThumbToPictureX(X, FThumbLayout), ThumbToPictureY(Y, FThumbLayout));
 }
 
 // Only a left press released over the thumbnail gets here, after its Image1MouseDown.
 void TForm3::Image1Click(TObject* /*Sender*/) {
-  DrawViewFrame(
-      FrameCentredOn(FPressX, FPressY, FLinks.mainWindow->Width(), FLinks.mainWindow->Height()));
+  DrawViewFrame(FrameCentredOn(FPressX, FPressY, FLinks.mainWindow->Width(),
+                               FLinks.mainWindow->Height(), FThumbLayout));
   // The jump's own repaint came before this click; the main window's next paint puts the frame
   // back on the part it shows.
   FLinks.mainWindow->Invalidate();

@@ -19,12 +19,15 @@ struct TNavigatorLinks {
   TForm* mainWindow = nullptr;
   // The main window's working image; nullptr before the first.
   std::function<const TBitmap*()> workImage;
+  // The size the thumbnail reduces the working image from (TForm1::TPictureOrigin).
+  std::function<PictureSize()> fullSize;
   // Scrolls the main window so that picture pixel (x, y) is at its client area's top-left.
   std::function<void(int x, int y)> jump;
 };
 
 // The navigator: a thumbnail of the working image with a frame around the part the main
-// window shows. Positions in this window are thumbnail pixels: picture pixels divided by 10.
+// window shows. Positions in this window are thumbnail pixels: the cube's picture pixels
+// divided by 10, another picture's by its own factor (ThumbLayout).
 class TForm3 : public TForm {
 public:
   TForm3();
@@ -55,16 +58,22 @@ public:
 
   // True from the first show on: from then every paint of the main window redraws the frame.
   bool ThumbReady() const { return FThumbReady; }
+  // Where the snapshot's picture sits on the thumbnail; the cube's before any picture.
+  const ThumbLayout& Layout() const { return FThumbLayout; }
 
 private:
   void BindEvents();
+  // What screen readers call each control.
+  void SetAccessibleNames();
   // Replaces the thumbnail's picture with a fresh white raster carrying the snapshot.
   void DrawThumbnail();
 
   std::int32_t FPressX = 0;  // thumbnail pixels
   std::int32_t FPressY = 0;
-  // A copy of the main window's working image as of the last show; empty if there was none.
+  // The main window's working image as of the last show, reduced to its place on the
+  // thumbnail; empty if there was none.
   std::unique_ptr<TBitmap> FThumbBitmap;
+  ThumbLayout FThumbLayout = CubeThumbLayout();
   bool FThumbReady = false;
   TNavigatorLinks FLinks;
   // The frame the thumbnail shows now; none while it shows no frame.

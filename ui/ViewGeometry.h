@@ -3,12 +3,14 @@
 #include "CubeGenerator.h"
 
 #include <algorithm>
+#include <cstdint>
 
 // The main window's three coordinate spaces:
 // - content coordinates: the window's unscrolled client area, in which scroll positions
 //   count; the image view starts at kViewLeft and at the top edge;
 // - picture pixels: pixels of the shown picture, as the image view reports mouse positions;
-// - thumbnail pixels: the navigator's picture, a tenth of picture pixels.
+// - thumbnail pixels: the navigator's picture, a tenth of the cube's picture pixels; other
+//   pictures are scaled by their own factor (ThumbLayout).
 inline constexpr int kViewLeft = 136;
 inline constexpr int kThumbFactor = 10;
 // The navigator's thumbnail is square; the cube shrinks to it exactly as the 10 % zoom does.
@@ -26,11 +28,77 @@ inline int ContentToPictureY(int contentY) {
 inline int PictureToContentY(int pictureY) {
   return pictureY;
 }
+// The cube's factor between picture and thumbnail pixels.
 inline int PictureToThumb(int picturePixel) {
   return picturePixel / kThumbFactor;
 }
 inline int ThumbToPicture(int thumbPixel) {
   return thumbPixel * kThumbFactor;
+}
+
+// A picture's size, picture pixels.
+struct PictureSize {
+  int width;
+  int height;
+  friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
+// A zoom level's size of a picture shown at full size: each side at percent / 100, truncated.
+inline PictureSize ZoomedSize(int percent, const PictureSize& full) {
+  const auto scaled = [percent](int side) {
+    return static_cast<int>(std::int64_t{percent} * side / 100);
+  };
+  return {scaled(full.width), scaled(full.height)};
+}
+
+// Where a picture of width x height sits on the navigator's thumbnail. Its longer side spans
+// what the cube's 4096 pixels span at the cube's factor of 10, so the cube keeps that factor
+// and every picture fills the thumbnail along its longer side, keeping its proportions; it is
+// centred, with white around it. In thumbnail pixels, except the picture's own size.
+struct ThumbLayout {
+  int pictureWidth;
+  int pictureHeight;
+  int left;
+  int top;
+  int width;
+  int height;
+  friend bool operator==(const ThumbLayout&, const ThumbLayout&) = default;
+
+  // Picture pixels to thumbnail pixels and back, lengths or offsets from the picture's corner;
+  // both truncate toward zero.
+  int ToThumb(int picturePixels) const {
+    return static_cast<int>(std::int64_t{picturePixels} * kCubeSide /
+                            (std::int64_t{kThumbFactor} * LongerSide()));
+  }
+  int ToPicture(int thumbPixels) const {
+    return static_cast<int>(std::int64_t{thumbPixels} * kThumbFactor * LongerSide() / kCubeSide);
+  }
+  int LongerSide() const { return std::max({pictureWidth, pictureHeight, 1}); }
+};
+
+// ASSUMPTION: both sides are at least 1.
+inline ThumbLayout ThumbLayoutFor(const PictureSize& picture) {
+  ThumbLayout layout{picture.width, picture.height, 0, 0, 0, 0};
+  // A side too short to reach a whole thumbnail pixel still shows as one.
+  layout.width = std::max(1, layout.ToThumb(picture.width));
+  layout.height = std::max(1, layout.ToThumb(picture.height));
+  layout.left = (kThumbSide - layout.width) / 2;
+  layout.top = (kThumbSide - layout.height) / 2;
+  return layout;
+}
+
+// The cube's layout: the whole thumbnail, a factor of 10. Also the layout before any picture.
+inline ThumbLayout CubeThumbLayout() {
+  return ThumbLayoutFor({kCubeSide, kCubeSide});
+}
+
+// A picture pixel (x or y) for a thumbnail pixel: the one the press points at, kept on the
+// picture when the press is on the white around it.
+inline int ThumbToPictureX(int thumbX, const ThumbLayout& layout) {
+  return std::clamp(layout.ToPicture(thumbX - layout.left), 0, layout.pictureWidth - 1);
+}
+inline int ThumbToPictureY(int thumbY, const ThumbLayout& layout) {
+  return std::clamp(layout.ToPicture(thumbY - layout.top), 0, layout.pictureHeight - 1);
 }
 
 // The picture column at the client area's left edge for a horizontal scroll position
@@ -50,17 +118,19 @@ struct ViewFrame {
 
 // The frame for the main window's outer size (screen pixels, shown 1:1 as picture pixels),
 // centred on thumbnail point (cx, cy).
-inline ViewFrame FrameCentredOn(int cx, int cy, int outerWidth, int outerHeight) {
-  return {cx, cy, PictureToThumb(outerWidth), PictureToThumb(outerHeight)};
+inline ViewFrame FrameCentredOn(int cx, int cy, int outerWidth, int outerHeight,
+                                const ThumbLayout& layout = CubeThumbLayout()) {
+  return {cx, cy, layout.ToThumb(outerWidth), layout.ToThumb(outerHeight)};
 }
 
 // The frame over the part the main window shows: its top-left corner is the first shown
 // picture column and row (from the scroll positions, content coordinates) in thumbnail pixels.
 inline ViewFrame FrameOverShownPart(int horzPosition, int vertPosition, int outerWidth,
-                                    int outerHeight) {
-  const int w = PictureToThumb(outerWidth);
-  const int h = PictureToThumb(outerHeight);
-  const int left = PictureToThumb(FirstShownPictureColumn(horzPosition));
-  const int top = PictureToThumb(ContentToPictureY(vertPosition));
+                                    int outerHeight,
+                                    const ThumbLayout& layout = CubeThumbLayout()) {
+  const int w = layout.ToThumb(outerWidth);
+  const int h = layout.ToThumb(outerHeight);
+  const int left = layout.left + layout.ToThumb(FirstShownPictureColumn(horzPosition));
+  const int top = layout.top + layout.ToThumb(ContentToPictureY(vertPosition));
   return {left + w / 2, top + h / 2, w, h};
 }

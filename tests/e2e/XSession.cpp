@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -52,6 +53,28 @@ int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& 
   return pid;
 }
 
+// Spawns a server that writes one line, its display number or address, to a descriptor named
+// on its command line: args[argIndex] gets the descriptor appended. Returns the pid and sets
+// line, left empty if the server ended without writing it.
+int SpawnReporting(std::vector<std::string> args, std::size_t argIndex,
+                   const std::vector<std::string>& extraEnv, const std::filesystem::path& log,
+                   std::string& line) {
+  std::array<int, 2> pipeFds{};
+  if (pipe(pipeFds.data()) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  args.at(argIndex) += std::to_string(pipeFds[1]);
+  const int pid = Spawn(args, extraEnv, {}, log);
+  close(pipeFds[1]);
+  line.clear();
+  char c = 0;
+  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+    line += c;
+  }
+  close(pipeFds[0]);
+  return pid;
+}
+
 void Stop(int pid) {
   if (pid <= 0) {
     return;
@@ -76,7 +99,23 @@ Screenshot::Rgb Screenshot::At(int x, int y) const {
   return {rgb.at(offset), rgb.at(offset + 1), rgb.at(offset + 2)};
 }
 
-XSession::XSession(const std::vector<std::string>& launcher) {
+namespace {
+
+XSessionOptions Launching(const std::vector<std::string>& launcher,
+                          const std::vector<std::string>& arguments) {
+  XSessionOptions options;
+  options.launcher = launcher;
+  options.arguments = arguments;
+  return options;
+}
+
+}  // namespace
+
+XSession::XSession(const std::vector<std::string>& launcher,
+                   const std::vector<std::string>& arguments)
+    : XSession(Launching(launcher, arguments)) {}
+
+XSession::XSession(const XSessionOptions& options) {
   std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-e2e-XXXXXX");
   if (mkdtemp(dirTemplate.data()) == nullptr) {
     throw std::runtime_error("cannot create a working directory");
@@ -84,29 +123,31 @@ XSession::XSession(const std::vector<std::string>& launcher) {
   workDir_ = dirTemplate;
 
   // Xvfb picks a free display and writes its number to the pipe.
-  std::array<int, 2> pipeFds{};
-  if (pipe(pipeFds.data()) != 0) {
-    throw std::runtime_error("pipe failed");
-  }
-  xvfbPid_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                    "1600x1200x24", "-nolisten", "tcp"},
-                   {}, {}, workDir_ / "xvfb.log");
-  close(pipeFds[1]);
-  std::string number;
-  char c = 0;
-  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
-    number += c;
-  }
-  close(pipeFds[0]);
-  if (number.empty()) {
+  xvfbPid_ =
+      SpawnReporting({"Xvfb", "-displayfd", "", "-screen", "0", options.screen, "-nolisten", "tcp"},
+                     2, {}, workDir_ / "xvfb.log", display_);
+  if (display_.empty()) {
     throw std::runtime_error("Xvfb did not start; see " + (workDir_ / "xvfb.log").string());
   }
-  display_ = ":" + number;
+  display_ = ":" + display_;
 
-  std::vector<std::string> command = launcher;
+  std::vector<std::string> environment = {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
+  if (options.privateBus) {
+    // The bus starts the accessibility bus on demand, which needs the display.
+    busPid_ = SpawnReporting({"dbus-daemon", "--session", "--nofork", "--print-address="}, 3,
+                             {"DISPLAY=" + display_}, workDir_ / "dbus.log", busAddress_);
+    if (busAddress_.empty()) {
+      throw std::runtime_error("dbus-daemon did not start; see " +
+                               (workDir_ / "dbus.log").string());
+    }
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+  }
+  environment.insert(environment.end(), options.environment.begin(), options.environment.end());
+
+  std::vector<std::string> command = options.launcher;
   command.push_back(SHADECUBE_EXE);
-  appPid_ = Spawn(command, {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, workDir_,
-                  workDir_ / "shadecube.log");
+  command.insert(command.end(), options.arguments.begin(), options.arguments.end());
+  appPid_ = Spawn(command, environment, workDir_, workDir_ / "shadecube.log");
 }
 
 void XSession::SignalProgram(int signal) {
@@ -130,13 +171,18 @@ int XSession::WaitForProgramExit(int timeoutSeconds) {
 
 XSession::~XSession() {
   Stop(appPid_);
+  Stop(busPid_);
   Stop(xvfbPid_);
   std::error_code ignored;
   std::filesystem::remove_all(workDir_, ignored);
 }
 
 std::string XSession::Run(const std::string& command) {
-  const std::string full = "DISPLAY=" + display_ + " " + command;
+  std::string full = "DISPLAY=" + display_ + " ";
+  if (!busAddress_.empty()) {
+    full += "DBUS_SESSION_BUS_ADDRESS='" + busAddress_ + "' ";
+  }
+  full += command;
   FILE* pipe = popen(full.c_str(), "r");
   if (pipe == nullptr) {
     throw std::runtime_error("cannot run " + command);
@@ -166,7 +212,13 @@ std::string XSession::WaitForWindow(const std::string& title, int timeoutSeconds
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  throw std::runtime_error("no window titled " + title + " appeared");
+  // What the program said, to tell a crash or a hang from a slow start.
+  std::ifstream log(workDir_ / "shadecube.log");
+  const std::string output{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  throw std::runtime_error(
+      "no window titled " + title + " appeared; the program " +
+      (appPid_ > 0 && waitpid(appPid_, nullptr, WNOHANG) == 0 ? "still runs" : "has ended") +
+      "; its output:\n" + output);
 }
 
 WindowGeometry XSession::Geometry(const std::string& windowId) {

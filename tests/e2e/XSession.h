@@ -24,13 +24,30 @@ struct WindowGeometry {
   int height = 0;
 };
 
+struct XSessionOptions {
+  // A command line that runs the program (its last argument), such as
+  // {"prlimit", "--fsize=10485760"}; empty to run it directly.
+  std::vector<std::string> launcher;
+  // The program's own arguments.
+  std::vector<std::string> arguments;
+  // NAME=value settings for the program, beyond the display.
+  std::vector<std::string> environment;
+  // The X screen, in device pixels: width x height x depth.
+  std::string screen = "1600x1200x24";
+  // Starts a D-Bus session bus of its own for the program and for Run(), so that the
+  // accessibility bus and what screen readers see stay private to the session.
+  bool privateBus = false;
+};
+
 // A private Xvfb display with the real program running on it, in a fresh working directory.
 // Everything it starts is stopped when it is destroyed.
 class XSession {
 public:
   // launcher, when given, is a command line that runs the program (its last argument), such as
-  // {"prlimit", "--fsize=10485760"}.
-  explicit XSession(const std::vector<std::string>& launcher = {});
+  // {"prlimit", "--fsize=10485760"}; arguments are the program's own.
+  explicit XSession(const std::vector<std::string>& launcher = {},
+                    const std::vector<std::string>& arguments = {});
+  explicit XSession(const XSessionOptions& options);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -60,12 +77,16 @@ public:
   // The program's wait status once it has ended, or -1 if it still runs after timeoutSeconds.
   int WaitForProgramExit(int timeoutSeconds);
 
-  // Runs a shell command with DISPLAY set to this session; returns its standard output.
+  // Runs a shell command with DISPLAY (and the private bus) set to this session; returns its
+  // standard output.
   std::string Run(const std::string& command);
 
 private:
   std::filesystem::path workDir_;
   std::string display_;
+  // The private bus's address; empty without one.
+  std::string busAddress_;
   int xvfbPid_ = -1;
+  int busPid_ = -1;
   int appPid_ = -1;
 };

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -364,6 +369,65 @@ TEST_F(FormTest, MouseMoveReportsOnlyTheFormsOwnSurface) {
   move(ContentOf(*form_), QPoint(20, 500));
   move(WidgetOf(*view_), QPoint(5, 5));
   EXPECT_EQ(moves, std::vector<QPoint>{QPoint(20, 500)});
+}
+
+// A drag entering the window and dropping there, as the window system hands them over;
+// returns whether the window took the drag and the drop.
+std::pair<bool, bool> DragAndDrop(QWidget* window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(200, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  QDropEvent drop(QPointF(200, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+  return {enter.isAccepted(), drop.isAccepted()};
+}
+
+using Drops = std::vector<std::vector<std::string>>;
+
+TEST_F(FormTest, DroppedLocalFilesReachTheHandlerOnceTheDropHasEnded) {
+  Drops drops;
+  form_->OnDropFiles = [&](TObject* sender, const std::vector<std::string>& files) {
+    EXPECT_EQ(sender, form_);
+    drops.push_back(files);
+  };
+  const auto [entered, dropped] = DragAndDrop(
+      WindowOf(*form_), {QUrl::fromLocalFile("/tmp/a b.png"), QUrl("https://example.com/c.png"),
+                         QUrl::fromLocalFile("/tmp/Навагатор.jpg")});
+  EXPECT_TRUE(entered);
+  EXPECT_TRUE(dropped);
+  EXPECT_TRUE(drops.empty()) << "the handler ran inside the drop";
+  QApplication::processEvents();
+  // Only local files, in the drag's order.
+  EXPECT_EQ(drops, (Drops{{"/tmp/a b.png", "/tmp/Навагатор.jpg"}}));
+}
+
+TEST_F(FormTest, DropsWithoutALocalFileOrAHandlerAreRefused) {
+  Drops drops;
+  EXPECT_EQ(DragAndDrop(WindowOf(*form_), {QUrl::fromLocalFile("/tmp/a.png")}),
+            std::pair(false, false))
+      << "taken without a handler";
+  form_->OnDropFiles = [&](TObject*, const std::vector<std::string>& files) {
+    drops.push_back(files);
+  };
+  EXPECT_EQ(DragAndDrop(WindowOf(*form_), {QUrl("https://example.com/c.png")}),
+            std::pair(false, false));
+  EXPECT_EQ(DragAndDrop(WindowOf(*form_), {}), std::pair(false, false));
+  QApplication::processEvents();
+  EXPECT_TRUE(drops.empty());
+}
+
+TEST_F(FormTest, AnErrorInTheDropHandlerReachesTheErrorBoundary) {
+  std::vector<std::string> messages;
+  Application->SetMessageSink(
+      [&](const std::string&, const std::string& text) { messages.push_back(text); });
+  form_->OnDropFiles = [](TObject*, const std::vector<std::string>& files) {
+    throw std::runtime_error("Cannot open " + files.front());
+  };
+  DragAndDrop(WindowOf(*form_), {QUrl::fromLocalFile("/tmp/a.png")});
+  QApplication::processEvents();
+  Application->SetMessageSink({});
+  EXPECT_EQ(messages, std::vector<std::string>{"Cannot open /tmp/a.png."});
 }
 
 }  // namespace

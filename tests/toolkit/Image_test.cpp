@@ -276,6 +276,22 @@ TEST_F(ImageTest, MovesWithoutButtonsAreReported) {
   EXPECT_EQ(events_, std::vector<std::string>{"move 7,8"});
 }
 
+// The position in the window is the exact one, the position in the widget a rounding of it;
+// moves that Qt makes up after a window change carry no position in the window.
+TEST_F(ImageTest, PositionsAreThePixelUnderThePointerWhereTheWindowPositionTellsIt) {
+  RecordMouse();
+  QWidget* view = WidgetOf(*image_);
+  const QPointF origin = view->mapTo(view->window(), QPoint(0, 0));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), origin + QPointF(4.75, 5.25),
+                    view->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(view, &press);
+  QMouseEvent madeUp(QEvent::MouseMove, QPointF(7, 8), QPointF(-1, -1),
+                     view->mapToGlobal(QPointF(7, 8)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &madeUp);
+  EXPECT_EQ(events_, (std::vector<std::string>{"down left 4,5 +L", "move 7,8"}));
+}
+
 // Through the window system's path, where Qt itself routes events to the grabbing widget.
 TEST_F(ImageTest, OnScreenTheGrabsFollowTheRules) {
   ShowForm();

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "IndependentLayout.h"
+#include "TestPictures.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "qt/Widgets.h"
@@ -72,12 +73,6 @@ int PixelsOtherThanSampled(const TBitmap* source, const TRect& ignored = {}) {
     }
   }
   return others;
-}
-
-// Names a parameterised test after its case.
-template <class Case>
-std::string CaseName(const testing::TestParamInfo<Case>& test) {
-  return test.param.name;
 }
 
 class NavigatorTest : public WindowsTest {
@@ -424,5 +419,92 @@ TEST_F(NavigatorTest, StayOnTopRebuildsTheWindowInPlaceAndShowsItAfresh) {
   }
   EXPECT_TRUE(errors_.empty());
 }
+
+// A picture of its own, 1000 x 3000. On the thumbnail it spans 136..271 x 0..408, at 3000 /
+// 409.6 picture pixels to a thumbnail pixel, so the design size's frame is 728 x 745 over that:
+// 99 x 101.
+class PictureNavigatorTest : public NavigatorTest {
+protected:
+  void SetUp() override {
+    NavigatorTest::SetUp();
+    picture_ = TestPicture(1000, 3000);
+    Form1->OpenPicture(WriteTestPng("tall.png", 1000, 3000));
+    ASSERT_TRUE(errors_.empty()) << errors_.front();
+  }
+
+  // The red pixels of a w x h frame with its top-left corner at (left, top), on the thumbnail.
+  static TRect BoundsOfFrame(int left, int top, int w, int h) {
+    return {std::max(left, 0), std::max(top, 0), std::min(left + w / 2 * 2 + 2, kThumbSide),
+            std::min(top + h / 2 * 2 + 2, kThumbSide)};
+  }
+
+  std::unique_ptr<TBitmap> picture_;
+};
+
+TEST_F(PictureNavigatorTest, TheThumbnailFitsThePictureWithWhiteAround) {
+  OpenNavigator();
+  const TBitmap& thumb = Thumbnail();
+  ASSERT_EQ(thumb.Width(), kThumbSide);
+  ASSERT_EQ(thumb.Height(), kThumbSide);
+  int others = 0;
+  for (int y = 0; y < kThumbSide; ++y) {
+    for (int x = 0; x < kThumbSide; ++x) {
+      const bool onPicture = x >= 136 && x < 136 + 136;
+      const TColor expected =
+          onPicture ? picture_->Pixel((x - 136) * 1000 / 136, y * 3000 / 409) : clWhite;
+      others += thumb.Pixel(x, y) == expected ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(others, 0);
+}
+
+TEST_F(PictureNavigatorTest, TheFrameMarksTheShownPartAtThePicturesOwnFactor) {
+  ASSERT_EQ(Form1->HorzScrollBar().Range(), 1136);
+  OpenNavigator();
+  Form1->Repaint();
+  EXPECT_EQ(RedBounds(), BoundsOfFrame(136, 0, 99, 101));
+  // Picture column 264 and row 1500 at the client area's top-left: 36 and 204 thumbnail
+  // pixels into the picture.
+  ScrollMainWindow(400, 1500);
+  EXPECT_EQ(RedBounds(), BoundsOfFrame(136 + 36, 204, 99, 101));
+}
+
+struct PictureJumpCase {
+  const char* name;
+  int x, y;  // press, thumbnail pixels
+  const char* caption;
+  int horz, vert;  // resulting scroll position, content coordinates
+};
+
+void PrintTo(const PictureJumpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PictureJumpTest : public PictureNavigatorTest,
+                        public testing::WithParamInterface<PictureJumpCase> {};
+
+TEST_P(PictureJumpTest, ShowsThePressedPicturePixelAtTheTopLeft) {
+  const PictureJumpCase& c = GetParam();
+  OpenNavigator();
+  Press(Form3->Image1, TMouseButton::mbLeft, c.x, c.y);
+  Release(Form3->Image1, TMouseButton::mbLeft, c.x, c.y);
+  EXPECT_EQ(Form1->Caption(), c.caption);
+  EXPECT_EQ(Form1->HorzScrollBar().Position(), c.horz);
+  EXPECT_EQ(Form1->VertScrollBar().Position(), c.vert);
+  // The click centres a frame of the picture's factor on the press.
+  EXPECT_EQ(RedBounds(), BoundsOfFrame(c.x - 49, c.y - 50, 99, 101));
+  EXPECT_TRUE(errors_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PictureJumpTest,
+    testing::Values(
+        // Thumbnail column 150 is 14 into the picture: 14 x 3000 / 409.6 = picture column 102.
+        PictureJumpCase{"OnThePicture", 150, 300, "102 + 2197", 136 + 102, 2197},
+        // The far corner: the scroll stops at its range.
+        PictureJumpCase{"FarCorner", 271, 408, "988 + 2988", 1136 - 695, 3000 - 689},
+        // On the white left of the picture: its left edge.
+        PictureJumpCase{"WhiteBeside", 60, 20, "0 + 146", 136, 146}),
+    CaseName<PictureJumpCase>);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 // Found by argument-dependent lookup, so beside ViewFrame's own namespace.
@@ -64,6 +65,144 @@ INSTANTIATE_TEST_SUITE_P(Presses, FrameCentredOnTest,
                          testing::Values(CentredCase{100, 50, 728, 745, {100, 50, 72, 74}},
                                          CentredCase{0, 0, 728, 745, {0, 0, 72, 74}},
                                          CentredCase{408, 408, 1209, 9, {408, 408, 120, 0}}));
+
+struct ZoomCase {
+  int percent;
+  PictureSize full;
+  PictureSize zoomed;
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* out) {
+  *out << c.percent << "% of " << c.full.width << "x" << c.full.height;
+}
+
+class ZoomedSizeTest : public testing::TestWithParam<ZoomCase> {};
+
+TEST_P(ZoomedSizeTest, IsThePercentageOfEachSideTruncated) {
+  const ZoomCase& c = GetParam();
+  const PictureSize zoomed = ZoomedSize(c.percent, c.full);
+  EXPECT_EQ(zoomed.width, c.zoomed.width);
+  EXPECT_EQ(zoomed.height, c.zoomed.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ZoomedSizeTest,
+    testing::Values(
+        // The cube's five levels: 409, not 410, at 10 %.
+        ZoomCase{100, {4096, 4096}, {4096, 4096}}, ZoomCase{75, {4096, 4096}, {3072, 3072}},
+        ZoomCase{50, {4096, 4096}, {2048, 2048}}, ZoomCase{25, {4096, 4096}, {1024, 1024}},
+        ZoomCase{10, {4096, 4096}, {409, 409}},
+        // A picture's own sides, each on its own.
+        ZoomCase{75, {1000, 3000}, {750, 2250}}, ZoomCase{10, {1000, 3000}, {100, 300}},
+        ZoomCase{25, {333, 7}, {83, 1}}, ZoomCase{10, {9, 5}, {0, 0}},
+        // The largest picture that opens, at the largest percentage a level could hold.
+        ZoomCase{255, {268435456, 1}, {684510412, 2}}));
+
+struct LayoutCase {
+  PictureSize picture;
+  int left, top, width, height;  // thumbnail pixels
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << c.picture.width << "x" << c.picture.height;
+}
+
+class ThumbLayoutTest : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ThumbLayoutTest, FitsTheLongerSideAndCentresThePicture) {
+  const LayoutCase& c = GetParam();
+  const ThumbLayout layout = ThumbLayoutFor(c.picture);
+  EXPECT_EQ(layout.left, c.left);
+  EXPECT_EQ(layout.top, c.top);
+  EXPECT_EQ(layout.width, c.width);
+  EXPECT_EQ(layout.height, c.height);
+  // Never beyond the thumbnail.
+  EXPECT_LE(layout.left + layout.width, kThumbSide);
+  EXPECT_LE(layout.top + layout.height, kThumbSide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ThumbLayoutTest,
+    testing::Values(LayoutCase{{4096, 4096}, 0, 0, 409, 409},
+                    // 3000 picture pixels span 409.6 thumbnail pixels, as the cube's 4096 do.
+                    LayoutCase{{1000, 3000}, 136, 0, 136, 409},
+                    LayoutCase{{3000, 1000}, 0, 136, 409, 136},
+                    LayoutCase{{8192, 8192}, 0, 0, 409, 409},
+                    LayoutCase{{16384, 16384}, 0, 0, 409, 409},
+                    // Small pictures are enlarged to fit too.
+                    LayoutCase{{100, 50}, 0, 102, 409, 204}, LayoutCase{{1, 1}, 0, 0, 409, 409},
+                    // A side shorter than one thumbnail pixel still shows.
+                    LayoutCase{{1, 20000}, 204, 0, 1, 409}));
+
+TEST(ThumbLayout, TheCubeKeepsItsFactorOfTen) {
+  const ThumbLayout cube = CubeThumbLayout();
+  EXPECT_EQ(cube, ThumbLayoutFor({kCubeSide, kCubeSide}));
+  for (const int picturePixel : {0, 9, 10, 1136, 4095}) {
+    EXPECT_EQ(cube.ToThumb(picturePixel), PictureToThumb(picturePixel)) << picturePixel;
+  }
+  for (const int thumbPixel : {0, 1, 100, 408}) {
+    EXPECT_EQ(cube.ToPicture(thumbPixel), ThumbToPicture(thumbPixel)) << thumbPixel;
+    EXPECT_EQ(ThumbToPictureX(thumbPixel, cube), ThumbToPicture(thumbPixel));
+    EXPECT_EQ(ThumbToPictureY(thumbPixel, cube), ThumbToPicture(thumbPixel));
+  }
+}
+
+// A press lands on the picture pixel the thumbnail shows there: the thumbnail's pixel (tx, ty)
+// samples picture pixel ((tx - left) * W / width, (ty - top) * H / height), and the jump is
+// within one thumbnail pixel of it.
+TEST(ThumbLayout, APressLandsWhereTheThumbnailShowsThePicture) {
+  for (const PictureSize picture : {PictureSize{1000, 3000}, PictureSize{3000, 1000},
+                                    PictureSize{8192, 5000}, PictureSize{300, 200}}) {
+    const ThumbLayout layout = ThumbLayoutFor(picture);
+    const double step = static_cast<double>(std::max(picture.width, picture.height)) / 409.6;
+    for (int tx = layout.left; tx < layout.left + layout.width; ++tx) {
+      const int shown = (tx - layout.left) * picture.width / layout.width;
+      EXPECT_NEAR(ThumbToPictureX(tx, layout), shown, step + 1)
+          << picture.width << "x" << picture.height << " at " << tx;
+    }
+    for (int ty = layout.top; ty < layout.top + layout.height; ++ty) {
+      const int shown = (ty - layout.top) * picture.height / layout.height;
+      EXPECT_NEAR(ThumbToPictureY(ty, layout), shown, step + 1)
+          << picture.width << "x" << picture.height << " at " << ty;
+    }
+  }
+}
+
+struct JumpCase {
+  int tx, ty;  // press, thumbnail pixels
+  int x, y;    // picture pixels
+};
+
+void PrintTo(const JumpCase& c, std::ostream* out) {
+  *out << "press at " << c.tx << "," << c.ty;
+}
+
+class TallPictureJumpTest : public testing::TestWithParam<JumpCase> {};
+
+// 1000 x 3000 sits at 136..271 x 0..408 of the thumbnail, 3000 / 409.6 picture pixels to one.
+TEST_P(TallPictureJumpTest, GoesToThePicturePixelKeptOnThePicture) {
+  const JumpCase& c = GetParam();
+  const ThumbLayout layout = ThumbLayoutFor({1000, 3000});
+  EXPECT_EQ(ThumbToPictureX(c.tx, layout), c.x);
+  EXPECT_EQ(ThumbToPictureY(c.ty, layout), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, TallPictureJumpTest,
+                         testing::Values(JumpCase{136, 0, 0, 0}, JumpCase{137, 1, 7, 7},
+                                         JumpCase{200, 100, 468, 732},
+                                         JumpCase{271, 408, 988, 2988},
+                                         // On the white around it: the nearest edge.
+                                         JumpCase{0, 0, 0, 0}, JumpCase{408, 200, 999, 1464}));
+
+TEST(TallPictureFrame, UsesThePicturesOwnFactorAndPlace) {
+  const ThumbLayout layout = ThumbLayoutFor({1000, 3000});
+  // The design size, 728 x 745 outer, is 99 x 101 thumbnail pixels of this picture.
+  EXPECT_EQ(FrameOverShownPart(0, 0, 728, 745, layout), (ViewFrame{136 + 49, 50, 99, 101}));
+  // Picture column 500 and row 1500 at the client area's top-left.
+  EXPECT_EQ(FrameOverShownPart(636, 1500, 728, 745, layout),
+            (ViewFrame{136 + 68 + 49, 204 + 50, 99, 101}));
+  EXPECT_EQ(FrameCentredOn(200, 100, 728, 745, layout), (ViewFrame{200, 100, 99, 101}));
+}
 
 TEST(ThumbnailSide, IsTheCubeOverTheThumbnailFactor) {
   EXPECT_EQ(kThumbSide, 409);

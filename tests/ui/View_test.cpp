@@ -2,6 +2,7 @@
 
 #include "BmpReader.h"
 #include "IndependentColourMaths.h"
+#include "TestPictures.h"
 #include "Unit1.h"
 
 #include <fcntl.h>
@@ -31,18 +32,6 @@ Rgb PixelOf(const TBitmap& picture, int x, int y) {
 // What the inverting red pen leaves on a pixel.
 Rgb Inverted(Rgb under) {
   return {under.red, 255 - under.green, 255 - under.blue};
-}
-
-bool SameBitmaps(const TBitmap& a, const TBitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height() || a.PixelFormat() != b.PixelFormat()) {
-    return false;
-  }
-  for (int y = 0; y < a.Height(); ++y) {
-    if (!std::equal(a.ScanLine(y), a.ScanLine(y) + a.Width() * a.BytesPerPixel(), b.ScanLine(y))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 void ExpectBmpHeader(const std::vector<std::uint8_t>& bytes, int side) {

@@ -10,8 +10,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdlib>
@@ -101,4 +106,39 @@ void WindowsTest::AnswerNextDialog(std::function<void(QDialog& dialog)> answer) 
     answer(*dialog);
   });
   poll->start(10);
+}
+
+void WindowsTest::AnswerFileDialog(const std::string& path) {
+  AnswerNextDialog([path](QDialog& dialog) {
+    if (path.empty()) {
+      dialog.reject();
+    } else {
+      AcceptFileDialog(dialog, path);
+    }
+  });
+}
+
+void WindowsTest::AcceptFileDialog(QDialog& dialog, const std::string& path) {
+  // Typed into the box: QFileDialog::selectFile reaches it only once the dialog has read the
+  // file's directory.
+  auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(box, nullptr) << "not a file dialog";
+  box->setText(QString::fromStdString(path));
+  dialog.accept();
+}
+
+void WindowsTest::DropFiles(TForm* form, const std::vector<std::string>& files) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const std::string& file : files) {
+    urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file)));
+  }
+  data.setUrls(urls);
+  const QPointF at(100, 100);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(WindowOf(*form), &enter);
+  ASSERT_TRUE(enter.isAccepted()) << "the window refused the drag";
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(WindowOf(*form), &drop);
+  ProcessEvents();
 }

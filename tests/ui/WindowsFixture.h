@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class TForm;
 class TImage;
 
 // Builds the three windows as the program's start-up does, with the main window shown, and
@@ -29,6 +30,14 @@ protected:
   static void ProcessEvents();
   // Runs answer on the next modal dialog as soon as it is open; answer accepts or rejects it.
   static void AnswerNextDialog(std::function<void(QDialog& dialog)> answer);
+  // Answers the next file dialog by typing path, a full path, into its name box and pressing
+  // OK; an empty path cancels the dialog.
+  static void AnswerFileDialog(const std::string& path);
+  // Types path into an open file dialog's name box and presses OK.
+  static void AcceptFileDialog(QDialog& dialog, const std::string& path);
+  // Drops local files on a window as the window system hands a drop over, then handles the
+  // events that follow it.
+  static void DropFiles(TForm* form, const std::vector<std::string>& files);
 
   // The messages the error boundary showed, in order.
   std::vector<std::string> errors_;
@@ -37,3 +46,9 @@ protected:
 private:
   std::filesystem::path previousDir_;
 };
+
+// Names a parameterised test after its case's `name`.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& test) {
+  return test.param.name;
+}

@@ -2,6 +2,7 @@
 
 #include "qt/QtColour.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,10 +21,15 @@ GaugeWidget::GaugeWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void GaugeWidget::SetState(bool vertical, TColor foreColour, int percent, const std::string& text) {
+  const bool announce = percent != percent_;
   vertical_ = vertical;
   foreColour_ = foreColour;
   percent_ = percent;
   text_ = QString::fromStdString(text);
+  if (announce) {
+    QAccessibleValueChangeEvent event(this, percent_);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void GaugeWidget::paintEvent(QPaintEvent* /*event*/) {

@@ -14,8 +14,13 @@ class GaugeWidget : public QWidget {
 public:
   explicit GaugeWidget(QWidget* parent);
 
-  // What the next paints show; the gauge hands it over whenever it changes.
+  // What the next paints show; the gauge hands it over whenever it changes. A new percentage
+  // is announced to screen readers.
   void SetState(bool vertical, TColor foreColour, int percent, const std::string& text);
+
+  // The whole percentage the bar shows, and its text.
+  int Percent() const { return percent_; }
+  QString Text() const { return text_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "qt/ImageWidget.h"
 
 #include "Picture.h"
+#include "qt/DevicePixels.h"
 #include "qt/QtColour.h"
 #include "qt/QtMouse.h"
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -69,6 +71,9 @@ ImageWidget::ImageWidget(const TPicture& picture, std::function<TColor()> face, 
 // bounding rectangle would be most of the picture.
 void ImageWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // On a high-density screen each picture pixel takes the device pixels nearest to it, all of
+  // its own colour, never a blend with its neighbours (see qt/DevicePixels.h).
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QColor face = ToQColor(face_());
   const TBitmap* bitmap = picture_.Bitmap();
   const QRect pictureRect =
@@ -85,6 +90,23 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
       painter.fillRect(outside, face);
     }
   }
+}
+
+// The window system's events carry the position in the widget rounded to whole logical
+// pixels, which at a scale of 2 puts the right half of a picture pixel's block on the next
+// pixel, and the position in the window unrounded. Events made up elsewhere carry another
+// position in the window (Qt's own moves after a window change carry (-1, -1), tests the
+// widget's position): then the widget's position is all there is.
+QPoint ImageWidget::PicturePoint(const QMouseEvent& event) const {
+  const QPoint origin = mapTo(window(), QPoint(0, 0));
+  const QPointF inWindow = event.scenePosition();
+  const QPointF rounding = inWindow - QPointF(origin) - event.position();
+  if (std::abs(rounding.x()) > 0.5 || std::abs(rounding.y()) > 0.5) {
+    return event.position().toPoint();
+  }
+  const qreal scale = devicePixelRatioF();
+  return {LogicalPixelOf(DevicePixelUnder(inWindow.x(), scale), scale) - origin.x(),
+          LogicalPixelOf(DevicePixelUnder(inWindow.y(), scale), scale) - origin.y()};
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
@@ -105,7 +127,7 @@ void ImageWidget::Press(QMouseEvent& event) {
   if (*button == TMouseButton::mbLeft) {
     clickPending_ = event.type() == QEvent::MouseButtonPress;
   }
-  const QPoint position = event.position().toPoint();
+  const QPoint position = PicturePoint(event);
   if (OnMouseDown) {
     OnMouseDown(*button, ShiftStateOf(event), position.x(), position.y());
   }
@@ -115,7 +137,7 @@ void ImageWidget::Press(QMouseEvent& event) {
 // outside arrive, with negative positions above or left); with only the right button held,
 // moves count only over the widget.
 void ImageWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint position = event->position().toPoint();
+  const QPoint position = PicturePoint(*event);
   if (event->buttons() == Qt::RightButton && !rect().contains(position)) {
     return;
   }
@@ -131,7 +153,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!button) {
     return;
   }
-  const QPoint position = event->position().toPoint();
+  const QPoint position = PicturePoint(*event);
   if (OnMouseUp) {
     OnMouseUp(*button, ShiftStateOf(*event), position.x(), position.y());
   }

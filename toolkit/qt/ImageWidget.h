@@ -36,6 +36,8 @@ protected:
 
 private:
   void Press(QMouseEvent& event);
+  // The picture pixel shown under the pointer, also between whole logical pixels.
+  QPoint PicturePoint(const QMouseEvent& event) const;
 
   const TPicture& picture_;
   std::function<TColor()> face_;

@@ -1,0 +1,205 @@
+#include "BmpReader.h"
+#include "IndependentColourMaths.h"
+#include "MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
+constexpr independent::Rgb kTarget{200, 100, 50};
+
+// The picture the tests open. Its top 40 rows hold the target's shades, lighter on even rows
+// and darker on odd ones, one percentage a column; below them a gradient.
+independent::Rgb PictureAt(int x, int y) {
+  if (y < 40) {
+    return y % 2 == 0 ? independent::Lighter(kTarget, x % 101)
+                      : independent::Darker(kTarget, x % 101);
+  }
+  return {x * 255 / (kWidth - 1), y * 255 / (kHeight - 1), (x + 2 * y) % 256};
+}
+
+// A directory of its own for the test's files, removed afterwards.
+class TestDirectory {
+public:
+  TestDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "shadecube-picture-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+    }
+    path_ = pattern;
+  }
+  ~TestDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TestDirectory(const TestDirectory&) = delete;
+  TestDirectory& operator=(const TestDirectory&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+// Writes the picture as a PNG: a PPM byte by byte, turned into an 8-bit RGB PNG without
+// ancillary chunks (no gamma to apply) by ImageMagick, which the screenshots use too.
+std::filesystem::path MakePng(const std::filesystem::path& dir) {
+  const std::filesystem::path ppm = dir / "photo.ppm";
+  {
+    std::ofstream out(ppm, std::ios::binary);
+    out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const independent::Rgb c = PictureAt(x, y);
+        out.put(static_cast<char>(c.red));
+        out.put(static_cast<char>(c.green));
+        out.put(static_cast<char>(c.blue));
+      }
+    }
+  }
+  const std::filesystem::path png = dir / "photo.png";
+  const std::string command =
+      "convert '" + ppm.string() + "' -define png:exclude-chunk=all PNG24:'" + png.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return png;
+}
+
+// Every 7th column and 5th row of the view's part of the screen shows the picture 1:1 from its
+// top-left corner, skipping the rectangle `hidden` (screen pixels) that covers part of it.
+bool ShowsThePicture(const Screenshot& shot, const WindowGeometry& window,
+                     const WindowGeometry& hidden = {}) {
+  const int shownWidth = std::min(kWidth, mainwindow::kClientWidth - mainwindow::kViewLeft);
+  const int shownHeight = std::min(kHeight, mainwindow::kClientHeight);
+  for (int y = 0; y < shownHeight; y += 5) {
+    for (int x = 0; x < shownWidth; x += 7) {
+      const int sx = window.x + mainwindow::kViewLeft + x;
+      const int sy = window.y + y;
+      if (sx >= hidden.x && sx < hidden.x + hidden.width && sy >= hidden.y &&
+          sy < hidden.y + hidden.height) {
+        continue;
+      }
+      if (shot.At(sx, sy) != PictureAt(x, y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+constexpr char kTitle[] = "photo.png - ShadeCube";
+// Error boxes are captioned with the application's title.
+constexpr char kBoxTitle[] = "shadecube";
+
+TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
+  const TestDirectory dir;
+  const std::filesystem::path png = MakePng(dir.Path());
+  XSession session({}, {png.string()});
+  const std::string form1 = session.WaitForWindow(kTitle);
+  const WindowGeometry window = session.Geometry(form1);
+  // Over the controls column: no crosshair on the view.
+  session.MoveMouse(form1, 128, 420);
+  EXPECT_TRUE(ShowsThePicture(
+      ShootUntil(
+          session, [&](const Screenshot& s) { return ShowsThePicture(s, window); }, 20),
+      window))
+      << "the picture is not shown at full size from its corner";
+
+  TypeInto(session, form1, mainwindow::kRedBox, "200");
+  TypeInto(session, form1, mainwindow::kGreenBox, "100");
+  TypeInto(session, form1, mainwindow::kBlueBox, "50");
+  TypeInto(session, form1, mainwindow::kStartBox, "10");
+  TypeInto(session, form1, mainwindow::kEndBox, "90");
+  Click(session, form1, mainwindow::kScan);
+  Click(session, form1, mainwindow::kSave);
+
+  const std::filesystem::path file = session.WorkDir() / "pal.bmp";
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(file); }, 30));
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(file);
+  // 600 pixels of 3 bytes are 1800 bytes a row, already a multiple of 4.
+  ASSERT_EQ(bytes.size(), 54u + 1800u * 400u);
+  EXPECT_EQ(LittleEndian32(bytes, 18), 600u);
+  EXPECT_EQ(LittleEndian32(bytes, 22), 400u);
+
+  const std::set<std::uint32_t> shades = independent::Shades(kTarget, 10, 90);
+  int whitened = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const independent::Rgb original = PictureAt(x, y);
+      const bool shade = shades.count(independent::Packed(original)) != 0;
+      const independent::Rgb expected = shade ? independent::Rgb{255, 255, 255} : original;
+      if (BmpPixel(bytes, x, y) != expected) {
+        FAIL() << "pixel " << x << "," << y;
+      }
+      whitened += shade ? 1 : 0;
+    }
+  }
+  // The shade rows alone hold 40 x 6 x 81 of them: columns p, 101 + p, ..., 505 + p for
+  // p = 10..90 on each of the 40 rows.
+  EXPECT_GE(whitened, 40 * 6 * 81);
+  EXPECT_EQ(session.WindowTitle(form1), kTitle);
+}
+
+TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {
+  const TestDirectory dir;
+  const std::filesystem::path png = MakePng(dir.Path());
+  // The first half of a good file.
+  const std::filesystem::path broken = dir.Path() / "broken.png";
+  {
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(broken, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  XSession session({}, {png.string()});
+  const std::string form1 = session.WaitForWindow(kTitle);
+  const WindowGeometry window = session.Geometry(form1);
+  session.MoveMouse(form1, 128, 420);
+  ASSERT_TRUE(ShowsThePicture(
+      ShootUntil(
+          session, [&](const Screenshot& s) { return ShowsThePicture(s, window); }, 20),
+      window));
+
+  session.Keys(form1, "ctrl+o");
+  const std::string dialog = session.WaitForWindow("Open a picture", 10);
+  session.Run("xdotool type --window " + dialog + " '" + broken.string() + "'");
+  // The name box may be showing its completions: a second Return then accepts the dialog.
+  bool boxShown = false;
+  for (int attempt = 0; attempt < 3 && !boxShown; ++attempt) {
+    session.Keys(dialog, "Return");
+    boxShown = WaitUntil([&] { return session.WindowMapped(kBoxTitle); }, 3);
+  }
+  ASSERT_TRUE(boxShown) << "no message box";
+  const std::string box = session.WaitForWindow(kBoxTitle, 5);
+  EXPECT_FALSE(session.WindowMapped("Open a picture"));
+
+  // While the message shows, the picture stays in the view around it.
+  const WindowGeometry boxArea = session.Geometry(box);
+  const Screenshot withBox = session.Shoot();
+  EXPECT_TRUE(ShowsThePicture(withBox, window, boxArea)) << "the picture changed behind the box";
+
+  // OK, the only button, in the box's bottom-right corner. (Without a window manager the
+  // keyboard stays where the closed file dialog left it.)
+  session.Click(box, boxArea.width - 32, boxArea.height - 23);
+  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped(kBoxTitle); }, 10));
+  EXPECT_TRUE(ShowsThePicture(
+      ShootUntil(
+          session, [&](const Screenshot& s) { return ShowsThePicture(s, window); }, 10),
+      window))
+      << "the picture did not stay";
+  EXPECT_EQ(session.WindowTitle(form1), kTitle);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "WindowsFixture.h"
+
+#include "PictureFile.h"
+#include "TestPictures.h"
+#include "Unit1.h"
+#include "qt/Widgets.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Head(const std::filesystem::path& file, std::size_t count) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(count, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(count));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+class SaveAsTest : public WindowsTest {
+protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+  }
+
+  static void PressCtrlShiftS() {
+    Form1->Button4->SetFocus();
+    QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+
+  // An opened picture at 50 %, with the crosshair drawn over it.
+  void ShowZoomedPictureWithCrosshair() {
+    Form1->OpenPicture(WriteTestPng("wide.png", 600, 400));
+    Form1->Button7->Click();
+    Move(Form1->Image3, 100, 50);
+    ASSERT_TRUE(errors_.empty()) << errors_.front();
+  }
+};
+
+struct SaveAsCase {
+  const char* name;
+  const char* typed;  // in the dialog's name box, in the working directory
+  const char* saved;  // the file written
+  const char* signature;
+};
+
+void PrintTo(const SaveAsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SaveAsFormatTest : public SaveAsTest, public testing::WithParamInterface<SaveAsCase> {};
+
+TEST_P(SaveAsFormatTest, WritesTheShownPictureWithoutTheCrosshairInTheNamesFormat) {
+  const SaveAsCase& c = GetParam();
+  ShowZoomedPictureWithCrosshair();
+  // The picture as shown, zoom included, without the crosshair lines.
+  const std::unique_ptr<TBitmap> expected = [] {
+    auto picture = TestPicture(600, 400);
+    auto zoomed = std::make_unique<TBitmap>(300, 200, TPixelFormat::pf24bit);
+    TCanvas(*zoomed).StretchDraw(zoomed->BoundsRect(), *picture);
+    return zoomed;
+  }();
+  std::string title;
+  std::vector<std::string> filters;
+  AnswerNextDialog([&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    title = files.windowTitle().toStdString();
+    for (const QString& filter : files.nameFilters()) {
+      filters.push_back(filter.toStdString());
+    }
+    AcceptFileDialog(dialog, (workDir_ / c.typed).string());
+  });
+  PressCtrlShiftS();
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_EQ(title, "Save the picture as");
+  EXPECT_EQ(filters, (std::vector<std::string>{"PNG picture (*.png)", "BMP picture (*.bmp)"}));
+  ASSERT_TRUE(std::filesystem::exists(c.saved));
+  EXPECT_EQ(Head(c.saved, 2), std::string(c.signature, 2));
+  EXPECT_TRUE(SameBitmaps(*ReadPictureFile(c.saved), *expected));
+  // "save" is left alone.
+  EXPECT_FALSE(std::filesystem::exists("pal.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsFormatTest,
+                         testing::Values(SaveAsCase{"Png", "shown.png", "shown.png", "\x89P"},
+                                         SaveAsCase{"Bmp", "shown.BMP", "shown.BMP", "BM"},
+                                         // No extension: PNG, and the dialog names it so.
+                                         SaveAsCase{"NoExtension", "shown", "shown.png", "\x89P"}),
+                         CaseName<SaveAsCase>);
+
+TEST_F(SaveAsTest, AnotherExtensionIsRefusedAndNothingIsWritten) {
+  ShowZoomedPictureWithCrosshair();
+  const std::string file = (workDir_ / "shown.jpg").string();
+  AnswerFileDialog(file);
+  PressCtrlShiftS();
+  EXPECT_EQ(errors_, std::vector<std::string>{"Cannot save \"" + file +
+                                              "\": ShadeCube saves PNG and BMP pictures, named "
+                                              ".png or .bmp."});
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SaveAsTest, WithoutAPictureNoDialogOpens) {
+  // A dialog that opened would run its own event loop, and this would close it.
+  bool opened = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&opened] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      opened = true;
+      dialog->reject();
+    }
+  });
+  closer.start(10);
+  PressCtrlShiftS();
+  EXPECT_EQ(errors_, std::vector<std::string>{
+                         "There is no picture to save yet: click \"Set BitMap\" first."});
+  EXPECT_FALSE(opened);
+}
+
+TEST_F(SaveAsTest, AFileThatCannotBeCreatedGivesTheSavesMessage) {
+  ShowZoomedPictureWithCrosshair();
+  const std::string file = (workDir_ / "missing" / "shown.png").string();
+  AnswerFileDialog(file);
+  PressCtrlShiftS();
+  EXPECT_EQ(errors_, std::vector<std::string>{"Cannot create file \"" + file +
+                                              "\". No such file or directory."});
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "Unit1.h"
+
+#include "PictureFile.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+// Opening the user's own picture as the working image: Ctrl+O, a drop, or the command line.
+
+namespace {
+
+std::string CaptionFor(const std::string& name) {
+  return name.empty() ? TForm1::kPlainCaption : name + " - ShadeCube";
+}
+
+}  // namespace
+
+void TForm1::OpenPictureDialog() {
+  OpenDialog1->SetTitle("Open a picture");
+  // The reader tells a format by the file's content, so a picture under any name opens.
+  OpenDialog1->SetFilter(PictureFileFilter() + ";;All files (*)");
+  if (OpenDialog1->Execute()) {
+    OpenPicture(OpenDialog1->FileName());
+  }
+}
+
+void TForm1::OpenPicture(const std::string& fileName) {
+  // Read in full before anything changes: a refusal leaves the program as it was.
+  std::unique_ptr<TBitmap> picture = ReadPictureFile(fileName);
+  const CrossLift lift(*this);
+  const TPictureOrigin origin{std::filesystem::path(fileName).filename().string(),
+                              {picture->Width(), picture->Height()}};
+  TakeNewWorkImage(std::move(picture), origin);
+  ShowWorkImageAt(100);
+  HorzScrollBar().SetPosition(0);
+  VertScrollBar().SetPosition(0);
+  SetCaption(CaptionFor(origin.name));
+}
+
+void TForm1::OpenDroppedFiles(const std::vector<std::string>& files) {
+  if (!files.empty()) {
+    OpenPicture(files.front());
+  }
+}
+
+void TForm1::SetOrigin(const TPictureOrigin& origin) {
+  if (Caption() == CaptionFor(FOrigin.name)) {
+    SetCaption(CaptionFor(origin.name));
+  }
+  FOrigin = origin;
+}

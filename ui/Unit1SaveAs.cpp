@@ -1,0 +1,51 @@
+#include "Unit1.h"
+
+#include "BmpFile.h"
+#include "Exceptions.h"
+#include "PngFile.h"
+#include "SavedPictureFormat.h"
+
+#include <filesystem>
+#include <string>
+
+// Saving the shown picture: "save" as pal.bmp in the current directory, Ctrl+Shift+S under a
+// name the user chooses.
+
+namespace {
+
+void RequirePixels(const TPicture& picture) {
+  if (!picture.HasPixels()) {
+    throw Exception("There is no picture to save yet: click \"Set BitMap\" first");
+  }
+}
+
+}  // namespace
+
+void TForm1::SaveAs() {
+  // Before the dialog: asking for a name that cannot be used would waste the user's time.
+  RequirePixels(Image3->Picture());
+  SaveDialog2->SetTitle("Save the picture as");
+  SaveDialog2->SetFilter("PNG picture (*.png);;BMP picture (*.bmp)");
+  SaveDialog2->SetDefaultExt("png");
+  if (SaveDialog2->Execute()) {
+    SaveShownPicture(SaveDialog2->FileName());
+  }
+}
+
+void TForm1::SaveShownPicture(const std::string& fileName) {
+  RequirePixels(Image3->Picture());
+  const TSavedPictureFormat format = SavedPictureFormatOf(fileName);
+  if (format == TSavedPictureFormat::Other) {
+    std::error_code ignored;
+    throw Exception("Cannot save \"" +
+                    std::filesystem::absolute(fileName, ignored).lexically_normal().string() +
+                    "\": ShadeCube saves PNG and BMP pictures, named .png or .bmp");
+  }
+  const CrossLift lift(*this);
+  const TBitmap& picture = *Image3->Picture().Bitmap();
+  if (format == TSavedPictureFormat::Png) {
+    WritePngFile(fileName, picture);
+  } else {
+    WriteBmpFile(fileName, picture);
+  }
+}
