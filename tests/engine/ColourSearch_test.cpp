@@ -43,22 +43,13 @@ std::optional<PixelPosition> FirstPixelOneByOne(const BufferRaster& raster, Colo
   return std::nullopt;
 }
 
-const BufferRaster& Cube() {
-  static const BufferRaster cube = [] {
-    BufferRaster raster(kCubeSide, kCubeSide);
-    GenerateCube(raster, [](std::int32_t) {});
-    return raster;
-  }();
-  return cube;
-}
-
 PixelPosition CubePosition(int red, int green, int blue) {
   const independent::CubePosition at = independent::CubePositionOf({red, green, blue});
   return {at.x, at.y};
 }
 
 TEST(ColourSearch, FindsTheCubesCornersWhereTheLayoutPutsThem) {
-  BufferRaster cube = Cube();
+  BufferRaster cube = GeneratedCube();
   EXPECT_EQ(FindColour(cube, Rgb(0, 0, 0)), (PixelPosition{0, 0}));
   EXPECT_EQ(FindColour(cube, Rgb(15, 0, 255)), (PixelPosition{4095, 0}));
   EXPECT_EQ(FindColour(cube, Rgb(240, 255, 0)), (PixelPosition{0, 4095}));
@@ -66,7 +57,7 @@ TEST(ColourSearch, FindsTheCubesCornersWhereTheLayoutPutsThem) {
 }
 
 TEST(ColourSearch, FindsEveryColourTriedAtItsOnePlaceOnTheCube) {
-  BufferRaster cube = Cube();
+  BufferRaster cube = GeneratedCube();
   std::mt19937 random(7);
   for (int i = 0; i < 48; ++i) {
     const int red = static_cast<int>(random() % 256);
@@ -79,14 +70,14 @@ TEST(ColourSearch, FindsEveryColourTriedAtItsOnePlaceOnTheCube) {
 }
 
 TEST(ColourSearch, FindsNothingOnACubeWithoutTheColour) {
-  BufferRaster cube = Cube();
+  BufferRaster cube = GeneratedCube();
   Paint(cube, 4095, 4095, clBlack);
   EXPECT_EQ(FindColour(cube, clWhite), std::nullopt);
   EXPECT_EQ(FindColour(cube, clBlack), (PixelPosition{0, 0}));
 }
 
 TEST(ColourSearch, IgnoresTheTopByteOfTheColour) {
-  BufferRaster cube = Cube();
+  BufferRaster cube = GeneratedCube();
   EXPECT_EQ(FindColour(cube, ColourValue(0xFF000000u | Rgb(1, 2, 3).Raw())), CubePosition(1, 2, 3));
 }
 

@@ -123,15 +123,6 @@ std::vector<std::int32_t> CountsPerRow(int width, int height) {
   return counts;
 }
 
-const BufferRaster& Cube() {
-  static const BufferRaster cube = [] {
-    BufferRaster raster(kCubeSide, kCubeSide);
-    GenerateCube(raster, [](std::int32_t) {});
-    return raster;
-  }();
-  return cube;
-}
-
 struct CubeScanCase {
   Rgb target;
   int start;
@@ -148,18 +139,18 @@ class ScanOfTheCube : public testing::TestWithParam<CubeScanCase> {};
 TEST_P(ScanOfTheCube, WhitensEachShadeOnceAsTheReferenceDoes) {
   const CubeScanCase& c = GetParam();
   const ShadeBand band = BandOf(c.target, c.start, c.end);
-  BufferRaster shipped = Cube();
+  BufferRaster shipped = GeneratedCube();
   ProgressLog progress;
   ScanShadeBand(shipped, band, progress.Callback());
-  BufferRaster reference = Cube();
+  BufferRaster reference = GeneratedCube();
   ScanReferenceInSlices(reference, band);
 
   EXPECT_EQ(FirstDifference(shipped, reference), "");
   std::set<std::uint32_t> shades = independent::Shades(c.target, c.start, c.end);
-  EXPECT_EQ(FirstDifference(shipped, ExpectedScan(Cube(), shades)), "");
+  EXPECT_EQ(FirstDifference(shipped, ExpectedScan(GeneratedCube(), shades)), "");
   // Each colour is in the cube once; white is already white.
   shades.erase(independent::Packed({255, 255, 255}));
-  EXPECT_EQ(ChangedPixels(Cube(), shipped).size(), shades.size());
+  EXPECT_EQ(ChangedPixels(GeneratedCube(), shipped).size(), shades.size());
   EXPECT_EQ(progress.Counts(), CountsPerRow(kCubeSide, kCubeSide));
   EXPECT_FALSE(progress.OffCaller());
 }
@@ -181,29 +172,32 @@ TEST(ScanShadeBand, WhitensTheLandmarksOfTheCube) {
   // Pure red opens the last tile; (15, 0, 255) sits in the picture's last column.
   for (const Landmark& landmark :
        {Landmark{{255, 0, 0}, {3840, 3840}}, Landmark{{15, 0, 255}, {4095, 0}}}) {
-    BufferRaster scanned = Cube();
+    BufferRaster scanned = GeneratedCube();
     ScanShadeBand(scanned, BandOf(landmark.target, 0, 0), [](std::int32_t) {});
-    EXPECT_EQ(ChangedPixels(Cube(), scanned), (std::vector<std::pair<int, int>>{landmark.at}));
+    EXPECT_EQ(ChangedPixels(GeneratedCube(), scanned),
+              (std::vector<std::pair<int, int>>{landmark.at}));
   }
 }
 
 TEST(ScanShadeBand, KeepsTheRowsReportedBeforeTheProgressCallbackThrew) {
   const ShadeBand band = BandOf({200, 100, 50}, 0, 255);
-  BufferRaster scanned = Cube();
+  BufferRaster scanned = GeneratedCube();
   const auto stopAfterRow199 = [](std::int32_t count) {
     if (count == kCubeSide * 200) {
       throw std::runtime_error("cancelled");
     }
   };
   EXPECT_THROW(ScanShadeBand(scanned, band, stopAfterRow199), std::runtime_error);
-  const BufferRaster expected = ExpectedScan(Cube(), independent::Shades({200, 100, 50}, 0, 255));
+  const BufferRaster expected =
+      ExpectedScan(GeneratedCube(), independent::Shades({200, 100, 50}, 0, 255));
   const std::ptrdiff_t rowBytes = 3 * std::ptrdiff_t{kCubeSide};
   int rowsWithShades = 0;
   for (int y = 0; y < 200; ++y) {
     ASSERT_TRUE(
         std::equal(scanned.ScanLine(y), scanned.ScanLine(y) + rowBytes, expected.ScanLine(y)))
         << "row " << y;
-    if (!std::equal(Cube().ScanLine(y), Cube().ScanLine(y) + rowBytes, expected.ScanLine(y))) {
+    if (!std::equal(GeneratedCube().ScanLine(y), GeneratedCube().ScanLine(y) + rowBytes,
+                    expected.ScanLine(y))) {
       ++rowsWithShades;
     }
   }

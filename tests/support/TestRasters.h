@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferRaster.h"
+#include "CubeGenerator.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -49,4 +50,14 @@ inline void FillRandomly(BufferRaster& raster, std::uint32_t seed) {
       row[i] = static_cast<std::uint8_t>(random());
     }
   }
+}
+
+// The cube as the shipped generator makes it, made once for the whole test program.
+inline const BufferRaster& GeneratedCube() {
+  static const BufferRaster cube = [] {
+    BufferRaster raster(kCubeSide, kCubeSide);
+    GenerateCube(raster, [](std::int32_t) {});
+    return raster;
+  }();
+  return cube;
 }

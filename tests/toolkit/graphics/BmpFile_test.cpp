@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "Interruption.h"
 #include "RasterTestSupport.h"
+#include "WorkDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -36,37 +37,12 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
 // Each test runs in a fresh directory of its own, its current directory, removed afterwards.
-class BmpFileTest : public testing::Test {
+class BmpFileTest : public WorkDirectoryTest {
 protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "bmpfile_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-    directory_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(directory_);
-  }
-
   void TearDown() override {
     SetInterruptionPointHook({});
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
-
-  const fs::path& Directory() const { return directory_; }
-
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
+    WorkDirectoryTest::TearDown();
   }
 
   // The file a save of bitmap gives, written and removed again before a case sets up.
@@ -76,19 +52,6 @@ protected:
     fs::remove("fresh.bmp");
     return bytes;
   }
-
-  // Some earlier content, not a BMP.
-  static Bytes OldContent() {
-    Bytes bytes(5000);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
-    }
-    return bytes;
-  }
-
-private:
-  fs::path directory_;
-  fs::path previous_;
 };
 
 // Row 0: rgb(0x10, 0x20, 0x30), rgb(0x11, 0x21, 0x31), rgb(0x12, 0x22, 0x32);
@@ -322,15 +285,7 @@ TEST_F(BmpFileTest, FailingWriteKeepsTheOldFileAndLeavesNoTemporary) {
   TBitmap bitmap(100, 100, TPixelFormat::pf24bit);
   FillPattern(bitmap);
 
-  rlimit previousLimit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
-  rlimit smallLimit = previousLimit;
-  smallLimit.rlim_cur = 4096;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &smallLimit), 0);
-  SaveExpectingWriteError(bitmap, "pal.bmp");
-  ::setrlimit(RLIMIT_FSIZE, &previousLimit);
-  std::signal(SIGXFSZ, previousHandler);
+  WithFileSizeLimit(4096, [&] { SaveExpectingWriteError(bitmap, "pal.bmp"); });
 
   EXPECT_EQ(ReadFileBytes("pal.bmp"), OldContent());
   EXPECT_EQ(Entries(), std::set<std::string>{"pal.bmp"});

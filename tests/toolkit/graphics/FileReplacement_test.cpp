@@ -43,12 +43,14 @@ mode_t CreationMode() {
 
 }  // namespace
 
-// More parts than one writev takes, some empty, end to end in order.
+// More parts than one writev takes, some empty and one large, end to end in order.
 TEST_F(FileReplacementTest, WritesThePartsInOrder) {
   std::vector<std::vector<std::uint8_t>> pieces;
   std::vector<std::uint8_t> expected;
   for (int i = 0; i < 3000; ++i) {
-    pieces.emplace_back(static_cast<std::size_t>(i % 5), static_cast<std::uint8_t>(i));
+    // One part larger than the most written between two interruption points.
+    const std::size_t size = i == 1500 ? std::size_t{9} << 20 : static_cast<std::size_t>(i % 5);
+    pieces.emplace_back(size, static_cast<std::uint8_t>(i));
     expected.insert(expected.end(), pieces.back().begin(), pieces.back().end());
   }
   std::vector<Part> parts;
