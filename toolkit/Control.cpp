@@ -1,11 +1,9 @@
 #include "Control.h"
 
-#include "PopupMenu.h"
 #include "qt/FormContent.h"
 #include "qt/QtFont.h"
 #include "qt/Widgets.h"
 
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -102,18 +100,4 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const {
   return widget_->hasFocus();
-}
-
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-  if (popupMenu_ == nullptr && menu != nullptr) {
-    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_,
-                     [this](const QPoint& at) {
-                       if (popupMenu_ != nullptr) {
-                         const QPoint screen = widget_->mapToGlobal(at);
-                         popupMenu_->Popup(screen.x(), screen.y());
-                       }
-                     });
-  }
-  popupMenu_ = menu;
 }

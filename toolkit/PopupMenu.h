@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+class TControl;
+
 // One entry of a popup menu.
 struct TMenuItem {
   std::string Caption;
   TNotifyEvent OnClick;
 };
 
-// A menu that a right-click on its controls opens at the pointer (TControl::SetPopupMenu).
+// A menu that a right-click on its controls opens at the pointer (TControl::SetPopupMenu, which
+// is defined with the menu).
 // Choosing an entry runs its OnClick; the menu takes no input away from the windows while
 // closed.
 class TPopupMenu : public TComponent {
@@ -24,8 +27,8 @@ public:
   void Add(const std::string& caption, TNotifyEvent onClick);
   const std::vector<TMenuItem>& Items() const { return items_; }
 
-  // Opens the menu at (screenX, screenY), screen pixels.
-  void Popup(int screenX, int screenY);
+  // Opens the menu at (x, y), pixels of control.
+  void Popup(const TControl& control, int x, int y);
 
 private:
   struct Impl;
