@@ -197,6 +197,8 @@ private:
   // The working image now comes from origin; a caption that named the old one's picture
   // names the new one's.
   void SetOrigin(const TPictureOrigin& origin);
+  // The caption names the working image's picture (or is the plain caption for none).
+  void ShowOriginInCaption();
   // Saves the shown picture without the crosshair, as PNG or BMP by the name's extension.
   void SaveShownPicture(const std::string& fileName);
   // Left press at (X, Y), picture pixels: picks the shown picture's own pixel there and shows

@@ -8,14 +8,6 @@
 
 // Opening the user's own picture as the working image: Ctrl+O, a drop, or the command line.
 
-namespace {
-
-std::string CaptionFor(const std::string& name) {
-  return name.empty() ? TForm1::kPlainCaption : name + " - ShadeCube";
-}
-
-}  // namespace
-
 void TForm1::OpenPictureDialog() {
   OpenDialog1->SetTitle("Open a picture");
   // The reader tells a format by the file's content, so a picture under any name opens.
@@ -35,18 +27,11 @@ void TForm1::OpenPicture(const std::string& fileName) {
   ShowWorkImageAtOwnSize();
   HorzScrollBar().SetPosition(0);
   VertScrollBar().SetPosition(0);
-  SetCaption(CaptionFor(origin.name));
+  ShowOriginInCaption();
 }
 
 void TForm1::OpenDroppedFiles(const std::vector<std::string>& files) {
   if (!files.empty()) {
     OpenPicture(files.front());
   }
-}
-
-void TForm1::SetOrigin(const TPictureOrigin& origin) {
-  if (Caption() == CaptionFor(FOrigin.name)) {
-    SetCaption(CaptionFor(origin.name));
-  }
-  FOrigin = origin;
 }

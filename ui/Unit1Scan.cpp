@@ -40,5 +40,5 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
         ScanShadeBand(work, band, progress);
       },
       // A scan of an opened picture is still that picture.
-      Origin());
+      FOrigin);
 }

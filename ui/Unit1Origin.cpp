@@ -1,0 +1,24 @@
+#include "Unit1.h"
+
+#include <string>
+
+// Where the working image comes from, and the caption that names it.
+
+namespace {
+
+std::string CaptionFor(const std::string& name) {
+  return name.empty() ? TForm1::kPlainCaption : name + " - ShadeCube";
+}
+
+}  // namespace
+
+void TForm1::SetOrigin(const TPictureOrigin& origin) {
+  if (Caption() == CaptionFor(FOrigin.name)) {
+    SetCaption(CaptionFor(origin.name));
+  }
+  FOrigin = origin;
+}
+
+void TForm1::ShowOriginInCaption() {
+  SetCaption(CaptionFor(FOrigin.name));
+}
