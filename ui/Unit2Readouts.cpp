@@ -23,13 +23,15 @@ constexpr int kFieldWidth = 145;
 constexpr int kCopyLeft = 168;
 constexpr int kCopyWidth = 50;
 constexpr int kFactsLeft = 232;
-// The under-the-cursor line comes after the rows of fields.
-constexpr int kCursorLineTop = kFirstRowTop + kRows * kRowStep + 4;
+// The nearest name and the under-the-cursor line come after the rows of fields, each on a line
+// of its own: the longest CSS names do not fit beside the fields.
+constexpr int kNameLineTop = kFirstRowTop + kRows * kRowStep + 4;
+constexpr int kCursorLineTop = kNameLineTop + 20;
 // How much taller the window grows for all of this.
 constexpr int kReadoutsHeight = kCursorLineTop + 24 - 128;
 
-TLabel* PlaceFact(TForm& form, int top) {
-  TLabel* label = Place<TLabel>(form, kFactsLeft, top, 0, 13);
+TLabel* PlaceFact(TForm& form, int left, int top) {
+  TLabel* label = Place<TLabel>(form, left, top, 0, 13);
   label->SetCaption("");
   return label;
 }
@@ -54,11 +56,10 @@ void TForm2::CreateReadouts() {
     *fields[row] = field;
     *buttons[row] = PlaceButton(*this, kCopyLeft, top - 2, kCopyWidth, "Copy");
   }
-  Label6 = PlaceFact(*this, kFirstRowTop + 4);
-  Label7 = PlaceFact(*this, kFirstRowTop + kRowStep + 4);
-  Label8 = PlaceFact(*this, kFirstRowTop + 2 * kRowStep + 4);
-  Label9 = Place<TLabel>(*this, kFieldLeft, kCursorLineTop, 0, 13);
-  Label9->SetCaption("");
+  Label6 = PlaceFact(*this, kFactsLeft, kFirstRowTop + 4);
+  Label7 = PlaceFact(*this, kFactsLeft, kFirstRowTop + kRowStep + 4);
+  Label8 = PlaceFact(*this, kFieldLeft, kNameLineTop);
+  Label9 = PlaceFact(*this, kFieldLeft, kCursorLineTop);
   Button3->SetHint("Copies the colour as #RRGGBB");
   Button4->SetHint("Copies the colour as rgb(r, g, b)");
   Button5->SetHint("Copies the colour as hsl(h, s%, l%)");

@@ -117,6 +117,23 @@ TEST_F(ColourWorkTest, TheColourDialogsChoiceShowsInTheReadouts) {
   EXPECT_EQ(Form2->Label8->Caption(), "Nearest name: gray");
 }
 
+TEST_F(ColourWorkTest, TheLongestReadoutsFitTheWindowWithoutScrollBars) {
+  AnswerNextDialog([](QDialog& dialog) {
+    auto& colours = dynamic_cast<QColorDialog&>(dialog);
+    colours.setCurrentColor(QColor(250, 250, 210));
+    colours.accept();
+  });
+  Form1->Button2->Click();
+  ASSERT_EQ(Form2->Label8->Caption(), "Nearest name: lightgoldenrodyellow");
+  Form2->ShowUnderCursor(clWhite, 16383, 16383);
+  for (const TLabel* label : {Form2->Label6, Form2->Label7, Form2->Label8, Form2->Label9}) {
+    EXPECT_LE(label->Left() + label->Width(), Form2->ClientWidth()) << label->Caption();
+    EXPECT_LE(label->Top() + label->Height(), Form2->ClientHeight()) << label->Caption();
+  }
+  EXPECT_EQ(Form2->ClientWidth(), Form2->Width() - 16);
+  EXPECT_EQ(Form2->ClientHeight(), Form2->Height() - 39);
+}
+
 TEST_F(ColourWorkTest, CopyButtonsAndCtrlCPutTheColourOnTheClipboard) {
   Form1->Button1->Click();
   ClickView(255, 0);  // pure blue
