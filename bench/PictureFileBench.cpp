@@ -13,6 +13,7 @@
 #include "Photo.h"
 #include "PictureFile.h"
 #include "PngFile.h"
+#include "ProcessMemory.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -24,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -62,37 +62,18 @@ const std::string& JpegFile() {
   return name;
 }
 
-// The resident memory the process has now, and the most it had since the last reset, in bytes.
-std::int64_t StatusField(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  std::int64_t kib = 0;
-  while (status >> key) {
-    if (key == field) {
-      status >> kib;
-      return kib * 1024;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
-}
-
-void ResetPeakMemory() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 void ReadBench(benchmark::State& state, const std::string& file) {
   std::int64_t peakAbove = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ResetPeakMemory();
-    const std::int64_t before = StatusField("VmRSS:");
+    ResetPeakResident();
+    const std::int64_t before = ResidentBytes();
     state.ResumeTiming();
     std::unique_ptr<TBitmap> picture = ReadPictureFile(file);
     benchmark::DoNotOptimize(picture->ScanLine(0));
     state.PauseTiming();
     picture.reset();
-    peakAbove = std::max(peakAbove, StatusField("VmHWM:") - before);
+    peakAbove = std::max(peakAbove, PeakResidentBytes() - before);
     state.ResumeTiming();
   }
   state.counters["peak_MiB"] = static_cast<double>(peakAbove) / kMiB;

@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "Photo.h"
 #include "PngFile.h"
+#include "ProcessMemory.h"
 #include "ShadeBandScan.h"
 #include "Startup.h"
 #include "Unit1.h"
@@ -23,7 +24,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -35,25 +35,6 @@ namespace {
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr double kPhotoBytes = 3.0 * kPhotoSide * kPhotoSide;
 const char* const kPhotoFile = "photo.png";
-
-// A field of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes.
-std::int64_t StatusField(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  std::int64_t kib = 0;
-  while (status >> key) {
-    if (key == field) {
-      status >> kib;
-      return kib * 1024;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
-}
-
-void ResetPeakMemory() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // A scan that examines every pixel and finds shades of mid grey among the noise.
 void Scan() {
@@ -82,12 +63,12 @@ void EnsurePhotoOpen() {
 void BM_PeakMemory_OpenAndScan(benchmark::State& state) {
   std::int64_t before = 0;
   for (auto _ : state) {
-    ResetPeakMemory();
-    before = StatusField("VmRSS:");
+    ResetPeakResident();
+    before = ResidentBytes();
     Open();
     Scan();
   }
-  const double peak = static_cast<double>(StatusField("VmHWM:"));
+  const double peak = static_cast<double>(PeakResidentBytes());
   state.counters["resident_before_MiB"] = static_cast<double>(before) / kMiB;
   state.counters["peak_MiB"] = peak / kMiB;
   state.counters["picture_24bit_MiB"] = kPhotoBytes / kMiB;
