@@ -52,16 +52,6 @@ void TForm1::RestoreWorkState(TWorkState state) {
   VertScrollBar().SetPosition(state.vertPosition);
 }
 
-void TForm1::ShowWorkImageAtOwnSize() {
-  // The old picture goes first, so that the two are never held at once.
-  Image3->Picture().Clear();
-  if (FWorkBitmap) {
-    Image3->Picture().Assign(*FWorkBitmap);
-  } else {
-    Image3->Picture().SetBitmap(std::make_unique<TBitmap>());
-  }
-}
-
 void TForm1::Undo() {
   if (FHistory.CanUndo()) {
     RestoreWorkState(FHistory.Undo(TakeWorkState()));

@@ -119,6 +119,16 @@ void TForm1::FormResize(TObject* /*Sender*/) {
   Repaint();
 }
 
+void TForm1::ShowWorkImageAtOwnSize() {
+  // The old picture goes first, so that the two are never held at once.
+  Image3->Picture().Clear();
+  if (FWorkBitmap) {
+    Image3->Picture().Assign(*FWorkBitmap);
+  } else {
+    Image3->Picture().SetBitmap(std::make_unique<TBitmap>());
+  }
+}
+
 void TForm1::ZoomTo(std::uint8_t percent) {
   const CrossLift lift(*this);
   FZoomPercent = percent;
