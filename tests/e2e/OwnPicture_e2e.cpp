@@ -1,6 +1,7 @@
 #include "BmpReader.h"
 #include "IndependentColourMaths.h"
 #include "MainWindow.h"
+#include "TypedScan.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,14 +20,13 @@ namespace {
 
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
-constexpr independent::Rgb kTarget{200, 100, 50};
 
 // The picture the tests open. Its top 40 rows hold the target's shades, lighter on even rows
 // and darker on odd ones, one percentage a column; below them a gradient.
 independent::Rgb PictureAt(int x, int y) {
   if (y < 40) {
-    return y % 2 == 0 ? independent::Lighter(kTarget, x % 101)
-                      : independent::Darker(kTarget, x % 101);
+    return y % 2 == 0 ? independent::Lighter(kTypedTarget, x % 101)
+                      : independent::Darker(kTypedTarget, x % 101);
   }
   return {x * 255 / (kWidth - 1), y * 255 / (kHeight - 1), (x + 2 * y) % 256};
 }
@@ -118,35 +117,12 @@ TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
       window))
       << "the picture is not shown at full size from its corner";
 
-  TypeInto(session, form1, mainwindow::kRedBox, "200");
-  TypeInto(session, form1, mainwindow::kGreenBox, "100");
-  TypeInto(session, form1, mainwindow::kBlueBox, "50");
-  TypeInto(session, form1, mainwindow::kStartBox, "10");
-  TypeInto(session, form1, mainwindow::kEndBox, "90");
-  Click(session, form1, mainwindow::kScan);
-  Click(session, form1, mainwindow::kSave);
-
-  const std::filesystem::path file = session.WorkDir() / "pal.bmp";
-  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(file); }, 30));
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(file);
+  const std::vector<std::uint8_t> bytes = ScanTypedShadesAndSave(session, form1);
   // 600 pixels of 3 bytes are 1800 bytes a row, already a multiple of 4.
   ASSERT_EQ(bytes.size(), 54u + 1800u * 400u);
   EXPECT_EQ(LittleEndian32(bytes, 18), 600u);
   EXPECT_EQ(LittleEndian32(bytes, 22), 400u);
-
-  const std::set<std::uint32_t> shades = independent::Shades(kTarget, 10, 90);
-  int whitened = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const independent::Rgb original = PictureAt(x, y);
-      const bool shade = shades.count(independent::Packed(original)) != 0;
-      const independent::Rgb expected = shade ? independent::Rgb{255, 255, 255} : original;
-      if (BmpPixel(bytes, x, y) != expected) {
-        FAIL() << "pixel " << x << "," << y;
-      }
-      whitened += shade ? 1 : 0;
-    }
-  }
+  const int whitened = TypedScanWhitened(bytes, kWidth, kHeight, PictureAt);
   // The shade rows alone hold 40 x 6 x 81 of them: columns p, 101 + p, ..., 505 + p for
   // p = 10..90 on each of the 40 rows.
   EXPECT_GE(whitened, 40 * 6 * 81);
