@@ -13,6 +13,6 @@ void ForEachRowChunk(int rowCount, int chunkRows, unsigned threads,
                      const std::function<void(int firstRow, int endRow)>& work,
                      const std::function<void(int firstRow, int endRow)>& chunkDone);
 
-// The threads worth running at once: the processors this process may run on (its affinity,
-// which taskset or a container may narrow), at least 1.
+// The threads worth running at once: the processors the calling thread may run on (its
+// affinity, which taskset or a container may narrow), at least 1.
 unsigned UsableThreads();
