@@ -92,15 +92,6 @@ protected:
   static void RedoShiftZ() { Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
   static void RedoY() { Keys(Qt::Key_Y, Qt::ControlModifier); }
 
-  static void ScanFor(int red, int green, int blue, int start, int end) {
-    Form1->Edit3->SetText(std::to_string(red));
-    Form1->Edit4->SetText(std::to_string(green));
-    Form1->Edit5->SetText(std::to_string(blue));
-    Form1->Edit1->SetText(std::to_string(start));
-    Form1->Edit2->SetText(std::to_string(end));
-    Form1->Button4->Click();
-  }
-
   static void ScrollTo(int horz, int vert) {
     Form1->HorzScrollBar().SetPosition(horz);
     Form1->VertScrollBar().SetPosition(vert);

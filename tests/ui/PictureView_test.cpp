@@ -36,15 +36,6 @@ protected:
 
   static const TBitmap& Shown() { return *Form1->Image3->Picture().Bitmap(); }
 
-  static void ScanFor(int red, int green, int blue, int start, int end) {
-    Form1->Edit3->SetText(std::to_string(red));
-    Form1->Edit4->SetText(std::to_string(green));
-    Form1->Edit5->SetText(std::to_string(blue));
-    Form1->Edit1->SetText(std::to_string(start));
-    Form1->Edit2->SetText(std::to_string(end));
-    Form1->Button4->Click();
-  }
-
   // The picture's pixels point-sampled into width x height, as a zoom shows them.
   std::unique_ptr<TBitmap> Sampled(int width, int height) const {
     auto sampled = std::make_unique<TBitmap>(width, height, TPixelFormat::pf24bit);

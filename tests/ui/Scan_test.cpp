@@ -56,15 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ScanTest : public WindowsTest {
 protected:
-  void ScanFor(const std::string& red, const std::string& green, const std::string& blue,
-               const std::string& start, const std::string& end) {
-    Form1->Edit3->SetText(red);
-    Form1->Edit4->SetText(green);
-    Form1->Edit5->SetText(blue);
-    Form1->Edit1->SetText(start);
-    Form1->Edit2->SetText(end);
-    Form1->Button4->Click();
-  }
   static int WhitePixels(const TBitmap& picture) {
     int count = 0;
     for (int y = 0; y < picture.Height(); ++y) {

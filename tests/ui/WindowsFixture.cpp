@@ -142,3 +142,18 @@ void WindowsTest::DropFiles(TForm* form, const std::vector<std::string>& files) 
   QApplication::sendEvent(WindowOf(*form), &drop);
   ProcessEvents();
 }
+
+void WindowsTest::ScanFor(const std::string& red, const std::string& green, const std::string& blue,
+                          const std::string& start, const std::string& end) {
+  Form1->Edit3->SetText(red);
+  Form1->Edit4->SetText(green);
+  Form1->Edit5->SetText(blue);
+  Form1->Edit1->SetText(start);
+  Form1->Edit2->SetText(end);
+  Form1->Button4->Click();
+}
+
+void WindowsTest::ScanFor(int red, int green, int blue, int start, int end) {
+  ScanFor(std::to_string(red), std::to_string(green), std::to_string(blue), std::to_string(start),
+          std::to_string(end));
+}

@@ -38,6 +38,11 @@ protected:
   // Drops local files on a window as the window system hands a drop over, then handles the
   // events that follow it.
   static void DropFiles(TForm* form, const std::vector<std::string>& files);
+  // Types a target colour and a percentage range into the main window's boxes, as text, and
+  // clicks "Scan"; the second form types numbers.
+  static void ScanFor(const std::string& red, const std::string& green, const std::string& blue,
+                      const std::string& start, const std::string& end);
+  static void ScanFor(int red, int green, int blue, int start, int end);
 
   // The messages the error boundary showed, in order.
   std::vector<std::string> errors_;
