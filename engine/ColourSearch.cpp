@@ -2,17 +2,13 @@
 
 #include "RowChunks.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 namespace {
 
-// Below this many pixels a search is over before helper threads would have started.
-constexpr long long kParallelPixels = 1 << 20;
 constexpr int kChunkRows = 16;
 
 // Pixels tested together: a block is 48 bytes, a whole number of pixels and of 16-byte vectors.
@@ -71,13 +67,6 @@ int FirstInRow(const std::uint8_t* row, int width, const BlockPattern& pattern) 
   return -1;
 }
 
-unsigned ThreadsFor(int width, int height) {
-  if (static_cast<long long>(width) * height < kParallelPixels) {
-    return 1;
-  }
-  return std::max(std::thread::hardware_concurrency(), 1u);
-}
-
 }  // namespace
 
 std::optional<PixelPosition> FindColour(RasterRows& raster, ColourValue colour) {
@@ -108,7 +97,8 @@ std::optional<PixelPosition> FindColour(RasterRows& raster, ColourValue colour) 
       }
     }
   };
-  ForEachRowChunk(height, kChunkRows, ThreadsFor(width, height), work, [](int, int) {});
+  ForEachRowChunk(height, kChunkRows, ThreadsForPixels(static_cast<long long>(width) * height),
+                  work, [](int, int) {});
   const long long found = earliest.load();
   if (found == none) {
     return std::nullopt;

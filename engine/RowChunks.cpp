@@ -107,3 +107,8 @@ unsigned UsableThreads() {
   }
   return std::max(std::thread::hardware_concurrency(), 1u);
 }
+
+unsigned ThreadsForPixels(long long pixels) {
+  constexpr long long kParallelPixels = 1 << 20;
+  return pixels < kParallelPixels ? 1 : UsableThreads();
+}

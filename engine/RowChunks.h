@@ -16,3 +16,7 @@ void ForEachRowChunk(int rowCount, int chunkRows, unsigned threads,
 // The threads worth running at once: the processors the calling thread may run on (its
 // affinity, which taskset or a container may narrow), at least 1.
 unsigned UsableThreads();
+
+// The threads worth running over `pixels` pixels of one pass: 1 for fewer than 2^20, whose pass
+// is over before helper threads would have started, else UsableThreads().
+unsigned ThreadsForPixels(long long pixels);

@@ -11,8 +11,6 @@
 
 namespace {
 
-// Below this many pixels a scan is over before helper threads would have started.
-constexpr long long kParallelPixels = 1 << 20;
 constexpr int kChunkRows = 16;
 
 // The three bytes of pixel x of a row.
@@ -48,13 +46,6 @@ void WhitenShadesInRow(std::uint8_t* row, int width, const ShadeSet& shades) {
   }
 }
 
-unsigned ThreadsFor(int width, int height) {
-  if (static_cast<long long>(width) * height < kParallelPixels) {
-    return 1;
-  }
-  return UsableThreads();
-}
-
 }  // namespace
 
 void ScanShadeBand(RasterRows& raster, const ShadeBand& band, const ProgressCallback& progress) {
@@ -79,8 +70,9 @@ void ScanShadeBand(RasterRows& raster, const ShadeBand& band, const ProgressCall
       progress(width * (y + 1));
     }
   };
-  ForEachRowChunk(height, kChunkRows, shades.Empty() ? 1 : ThreadsFor(width, height), work,
-                  chunkDone);
+  ForEachRowChunk(height, kChunkRows,
+                  shades.Empty() ? 1 : ThreadsForPixels(static_cast<long long>(width) * height),
+                  work, chunkDone);
 }
 
 void ScanShadeBandReference(RasterRows& raster, const ShadeBand& band,

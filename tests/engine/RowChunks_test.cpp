@@ -114,4 +114,16 @@ TEST(RowChunks, UsableThreadsFollowTheProcessorsThisThreadMayUse) {
   EXPECT_EQ(UsableThreads(), static_cast<unsigned>(allowed));
 }
 
+TEST(RowChunks, PassesBelowAMillionPixelsRunOnOneThreadLargerOnesOnEveryUsableOne) {
+  const int allowed = OnlyFirstCpus::Allowed();
+  EXPECT_EQ(ThreadsForPixels(0), 1u);
+  EXPECT_EQ(ThreadsForPixels((1 << 20) - 1), 1u);
+  EXPECT_EQ(ThreadsForPixels(1 << 20), static_cast<unsigned>(allowed));
+  EXPECT_EQ(ThreadsForPixels(16384LL * 16384), static_cast<unsigned>(allowed));
+  if (allowed >= 2) {
+    const OnlyFirstCpus two(2);
+    EXPECT_EQ(ThreadsForPixels(4096 * 4096), 2u);
+  }
+}
+
 }  // namespace

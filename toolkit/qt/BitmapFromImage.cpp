@@ -1,6 +1,7 @@
 #include "BitmapFromImage.h"
 
 #include "Bitmap.h"
+#include "RowChunks.h"
 
 #include <QPixelFormat>
 
@@ -315,9 +316,9 @@ int ThreadsFor(const QImage& image, int bands) {
   constexpr std::int64_t kPixelsPerThread = std::int64_t{1} << 20;
   constexpr int kMostThreads = 8;
   const std::int64_t pixels = std::int64_t{image.width()} * image.height();
-  const auto hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const auto usable = static_cast<int>(UsableThreads());
   return static_cast<int>(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1,
-                                                   std::min({kMostThreads, hardware, bands})));
+                                                   std::min({kMostThreads, usable, bands})));
 }
 
 }  // namespace
