@@ -334,17 +334,26 @@ void CopyIntoBitmap(const QImage& image, QImageIOHandler::Transformations orient
   const int bands = copier.Bands();
   const int threads = ThreadsFor(image, bands);
   std::atomic<bool> failed{false};
-  const auto copy = [&](int part) {
-    if (!copier.Copy(bands * part / threads, bands * (part + 1) / threads)) {
+  // A want of memory on any thread is reported once all have ended: an exception leaving a
+  // worker, or this thread while workers run, would end the program.
+  const auto copy = [&](int part) noexcept {
+    try {
+      if (!copier.Copy(bands * part / threads, bands * (part + 1) / threads)) {
+        failed = true;
+      }
+    } catch (const std::bad_alloc&) {
       failed = true;
     }
   };
   std::vector<std::thread> workers;
+  workers.reserve(static_cast<std::size_t>(threads - 1));
   for (int part = 1; part < threads; ++part) {
     try {
       workers.emplace_back(copy, part);
     } catch (const std::system_error&) {
       copy(part);  // no thread to be had: this one does the part
+    } catch (const std::bad_alloc&) {
+      copy(part);
     }
   }
   copy(0);
