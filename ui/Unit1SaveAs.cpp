@@ -21,6 +21,10 @@ void RequirePixels(const TPicture& picture) {
 
 }  // namespace
 
+void TForm1::Button5Click(TObject* /*Sender*/) {
+  SaveShownPicture("pal.bmp");
+}
+
 void TForm1::SaveAs() {
   // Before the dialog: asking for a name that cannot be used would waste the user's time.
   RequirePixels(Image3->Picture());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The image view: crosshair, panning, zoom, resize, save and scrolling to a point.
+// The image view: crosshair, panning, zoom, resize and scrolling to a point.
 
 TForm1::CrossLift::CrossLift(TForm1& form) : form_(form), wasShown_(form.FCrossShown) {
   if (wasShown_) {
@@ -168,10 +168,6 @@ void TForm1::Button8Click(TObject* /*Sender*/) {
 }
 void TForm1::Button12Click(TObject* /*Sender*/) {
   ZoomTo(10);
-}
-
-void TForm1::Button5Click(TObject* /*Sender*/) {
-  SaveShownPicture("pal.bmp");
 }
 
 void TForm1::GoToPoint(std::int32_t x, std::int32_t y) {
