@@ -48,7 +48,7 @@ protected:
 
   void TearDown() override { Application->SetMessageSink({}); }
 
-  // Handles events until done() holds or two seconds have passed.
+  // Handles events until done() holds or ten seconds have passed.
   static void ProcessUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();

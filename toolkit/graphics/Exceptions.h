@@ -16,7 +16,8 @@ public:
   using Exception::Exception;
 };
 
-// A property value outside its allowed range.
+// An argument the operation cannot take: a property value outside its range, an empty or
+// oversized picture to save, a bitmap drawn onto itself.
 class EInvalidArgument : public Exception {
 public:
   using Exception::Exception;
