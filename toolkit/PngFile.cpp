@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Exceptions.h"
 #include "FileReplacement.h"
+#include "qt/BitmapRows.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -12,20 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-
-namespace {
-
-// The bitmap's own rows seen as a QImage, without a copy: 24-bit rows are blue, green, red,
-// 32-bit rows blue, green, red, unused, which is Qt's RGB32 on a little-endian machine.
-QImage RowsOf(const TBitmap& bitmap) {
-  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "32-bit rows are read as Qt's RGB32");
-  const QImage::Format format =
-      bitmap.PixelFormat() == TPixelFormat::pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32;
-  // The bitmap keeps its rows in one block, each BytesPerLine after the one before.
-  return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(), format);
-}
-
-}  // namespace
 
 void WritePngFile(const std::string& fileName, const TBitmap& bitmap) {
   if (bitmap.Empty()) {

@@ -1,6 +1,7 @@
 #include "qt/ImageWidget.h"
 
 #include "Picture.h"
+#include "qt/BitmapRows.h"
 #include "qt/DevicePixels.h"
 #include "qt/QtColour.h"
 #include "qt/QtMouse.h"
@@ -19,13 +20,6 @@
 #include <utility>
 
 namespace {
-
-// A 32-bit bitmap's rows as a QImage that shares, never copies, their memory. Valid while the
-// bitmap lives unchanged.
-QImage RowsAsImage(const TBitmap& bitmap) {
-  return QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
-                QImage::Format_RGB32);
-}
 
 // Area (inside the bitmap) of a 24-bit bitmap as a 32-bit image. Qt has no direct path for
 // 24-bit sources: it draws them span by span and hands the spans of a tall area to its thread
@@ -49,7 +43,7 @@ void DrawArea(QPainter& painter, const TBitmap& bitmap, const QRect& area) {
   if (bitmap.PixelFormat() == TPixelFormat::pf24bit) {
     painter.drawImage(area.topLeft(), AreaAsRgb32(bitmap, area));
   } else {
-    painter.drawImage(area.topLeft(), RowsAsImage(bitmap), area);
+    painter.drawImage(area.topLeft(), RowsOf(bitmap), area);
   }
 }
 
