@@ -199,6 +199,8 @@ private:
   void SetOrigin(const TPictureOrigin& origin);
   // The caption names the working image's picture (or is the plain caption for none).
   void ShowOriginInCaption();
+  // Refuses, saying so, when the view shows no picture yet to `action` ("scan", "save").
+  void RequireShownPicture(const std::string& action) const;
   // Saves the shown picture without the crosshair, as PNG or BMP by the name's extension.
   void SaveShownPicture(const std::string& fileName);
   // Left press at (X, Y), picture pixels: picks the shown picture's own pixel there and shows

@@ -23,9 +23,7 @@ void TForm1::GoToColour() {
     throw Exception("Not a colour: \"" + QuotedText(text) +
                     "\". Use #RRGGBB, rgb(r, g, b) or r g b");
   }
-  if (!Image3->Picture().HasPixels()) {
-    throw Exception("There is no picture to scan yet: click \"Set BitMap\" first");
-  }
+  RequireShownPicture("scan");
   std::optional<PixelPosition> found;
   {
     // The picture's own pixels, never the crosshair drawn over them.

@@ -11,23 +11,13 @@
 // Saving the shown picture: "save" as pal.bmp in the current directory, Ctrl+Shift+S under a
 // name the user chooses.
 
-namespace {
-
-void RequirePixels(const TPicture& picture) {
-  if (!picture.HasPixels()) {
-    throw Exception("There is no picture to save yet: click \"Set BitMap\" first");
-  }
-}
-
-}  // namespace
-
 void TForm1::Button5Click(TObject* /*Sender*/) {
   SaveShownPicture("pal.bmp");
 }
 
 void TForm1::SaveAs() {
   // Before the dialog: asking for a name that cannot be used would waste the user's time.
-  RequirePixels(Image3->Picture());
+  RequireShownPicture("save");
   SaveDialog2->SetTitle("Save the picture as");
   SaveDialog2->SetFilter("PNG picture (*.png);;BMP picture (*.bmp)");
   SaveDialog2->SetDefaultExt("png");
@@ -37,7 +27,7 @@ void TForm1::SaveAs() {
 }
 
 void TForm1::SaveShownPicture(const std::string& fileName) {
-  RequirePixels(Image3->Picture());
+  RequireShownPicture("save");
   const TSavedPictureFormat format = SavedPictureFormatOf(fileName);
   if (format == TSavedPictureFormat::Other) {
     std::error_code ignored;

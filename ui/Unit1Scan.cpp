@@ -26,9 +26,7 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
         const std::uint8_t green = ByteOf(*Edit4);
         const std::uint8_t red = ByteOf(*Edit3);
         band.target = ColourValue::FromChannels(red, green, blue);
-        if (!Image3->Picture().HasPixels()) {
-          throw Exception("There is no picture to scan yet: click \"Set BitMap\" first");
-        }
+        RequireShownPicture("scan");
         // The shown picture without the crosshair: it is lifted by now.
         auto work = std::make_unique<TBitmap>();
         work->Assign(*Image3->Picture().Bitmap());

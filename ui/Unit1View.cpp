@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Exceptions.h"
 #include "ViewGeometry.h"
 
 #include <string>
@@ -126,6 +127,12 @@ void TForm1::ShowWorkImageAtOwnSize() {
     Image3->Picture().Assign(*FWorkBitmap);
   } else {
     Image3->Picture().SetBitmap(std::make_unique<TBitmap>());
+  }
+}
+
+void TForm1::RequireShownPicture(const std::string& action) const {
+  if (!Image3->Picture().HasPixels()) {
+    throw Exception("There is no picture to " + action + " yet: click \"Set BitMap\" first");
   }
 }
 
