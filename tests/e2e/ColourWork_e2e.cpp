@@ -49,13 +49,18 @@ TEST(ColourWork, ArrowKeysMoveThePickAndEnterPicksThere) {
   session.Keys(form1, "Right Right Return");
   ScanForTheBoxes(session, form1);
 
-  const Screenshot scanned = ShootUntil(
-      session, [&](const Screenshot& shot) { return viewPixel(shot, 302, 198) == kWhite; }, 30);
-  EXPECT_EQ(viewPixel(scanned, 302, 198), kWhite);
-  for (const auto& [x, y] : {std::pair{300, 198}, std::pair{301, 198}, std::pair{303, 198}}) {
-    EXPECT_EQ(viewPixel(scanned, x, y), independent::CubeColourAt(x, y))
-        << "view pixel " << x << "," << y;
-  }
+  // (302, 198) falls between the crosshair's dashes, so it turns white with the scan even while
+  // the crosshair still runs through row 198, before the pointer's move takes it away.
+  ExpectOnScreen(
+      session,
+      [&](const Screenshot& scanned) {
+        EXPECT_EQ(viewPixel(scanned, 302, 198), kWhite);
+        for (const auto& [x, y] : {std::pair{300, 198}, std::pair{301, 198}, std::pair{303, 198}}) {
+          EXPECT_EQ(viewPixel(scanned, x, y), independent::CubeColourAt(x, y))
+              << "view pixel " << x << "," << y;
+        }
+      },
+      30);
 }
 
 TEST(ColourWork, GoingToAColourScrollsThereAndPicksIt) {
@@ -85,26 +90,27 @@ TEST(ColourWork, GoingToAColourScrollsThereAndPicksIt) {
   const auto cubeAtClient = [&](int x, int y) {
     return independent::CubeColourAt(kPixelX - kClientX + x, kPixelY - kClientY + y);
   };
-  const Screenshot shot = ShootUntil(
-      session, [&](const Screenshot& s) { return clientPixel(s, 0, 0) == cubeAtClient(0, 0); }, 10);
-  ASSERT_EQ(clientPixel(shot, 0, 0), cubeAtClient(0, 0)) << "not scrolled to the colour";
-  // The crosshair's dashed lines run through the found pixel's row and column, nowhere else.
-  int rowDashes = 0;
-  int columnDashes = 0;
-  // The colour-info window covers the client area from x = 682 on; rows are checked left of it.
-  constexpr int kUncovered = 680;
-  for (int i = 0; i < kUncovered; ++i) {
-    rowDashes += clientPixel(shot, i, kClientY) == UnderCrosshair(cubeAtClient(i, kClientY));
-    columnDashes += clientPixel(shot, kClientX, i) == UnderCrosshair(cubeAtClient(kClientX, i));
-    if (i != kClientX) {
-      EXPECT_EQ(clientPixel(shot, i, kClientY - 3), cubeAtClient(i, kClientY - 3)) << i;
+  const auto showsTheFoundPixel = [&](const Screenshot& shot) {
+    ASSERT_EQ(clientPixel(shot, 0, 0), cubeAtClient(0, 0)) << "not scrolled to the colour";
+    // The crosshair's dashed lines run through the found pixel's row and column, nowhere else.
+    int rowDashes = 0;
+    int columnDashes = 0;
+    // The colour-info window covers the client area from x = 682 on; rows are checked left of it.
+    constexpr int kUncovered = 680;
+    for (int i = 0; i < kUncovered; ++i) {
+      rowDashes += clientPixel(shot, i, kClientY) == UnderCrosshair(cubeAtClient(i, kClientY));
+      columnDashes += clientPixel(shot, kClientX, i) == UnderCrosshair(cubeAtClient(kClientX, i));
+      if (i != kClientX) {
+        EXPECT_EQ(clientPixel(shot, i, kClientY - 3), cubeAtClient(i, kClientY - 3)) << i;
+      }
+      if (i != kClientY) {
+        EXPECT_EQ(clientPixel(shot, kClientX + 3, i), cubeAtClient(kClientX + 3, i)) << i;
+      }
     }
-    if (i != kClientY) {
-      EXPECT_EQ(clientPixel(shot, kClientX + 3, i), cubeAtClient(kClientX + 3, i)) << i;
-    }
-  }
-  EXPECT_GT(rowDashes, kUncovered / 2);
-  EXPECT_GT(columnDashes, kUncovered / 2);
+    EXPECT_GT(rowDashes, kUncovered / 2);
+    EXPECT_GT(columnDashes, kUncovered / 2);
+  };
+  ASSERT_NO_FATAL_FAILURE(ExpectOnScreen(session, showsTheFoundPixel, 10));
 
   // Back to the controls: a page up and left in each scroll bar's trough (vertical 526 to 0,
   // horizontal 710 to 15), then the left arrow twice.

@@ -3,6 +3,8 @@
 #include "IndependentLayout.h"
 #include "XSession.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -60,6 +62,28 @@ Screenshot ShootUntil(XSession& session, Done done, int timeoutSeconds) {
       },
       timeoutSeconds);
   return shot;
+}
+
+// Runs check, a test's assertions on one screenshot, silently on screenshots until it passes
+// or timeoutSeconds pass, then reports it on that last screenshot. One pixel in its new colour
+// does not show that the rest has been painted: another event (a pointer move, a scroll)
+// repaints its own part later, and a repaint reaches the screen one rectangle at a time. A
+// fatal failure ends check alone; wrap the call in ASSERT_NO_FATAL_FAILURE to end the test.
+template <class Check>
+void ExpectOnScreen(XSession& session, Check check, int timeoutSeconds) {
+  const Screenshot shot = ShootUntil(
+      session,
+      [&](const Screenshot& s) {
+        testing::TestPartResultArray failures;
+        {
+          const testing::ScopedFakeTestPartResultReporter silent(
+              testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+          check(s);
+        }
+        return failures.size() == 0;
+      },
+      timeoutSeconds);
+  check(shot);
 }
 
 inline void Click(XSession& session, const std::string& window, ControlCentre control) {

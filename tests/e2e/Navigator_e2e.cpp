@@ -27,25 +27,21 @@ TEST(Navigator, AClickOnTheThumbnailScrollsTheMainViewThere) {
 
   const int pictureLeft = 10 * kThumbX;
   const int pictureTop = 10 * kThumbY;
-  const Screenshot shot = ShootUntil(
-      session,
-      [&](const Screenshot& s) {
-        return s.At(main.x, main.y) == independent::CubeColourAt(pictureLeft, pictureTop);
-      },
-      10);
-  EXPECT_EQ(shot.At(main.x, main.y), independent::CubeColourAt(pictureLeft, pictureTop));
-
-  // A grid over the client area, crossing tile borders.
-  int checked = 0;
-  for (int y = 0; y < mainwindow::kClientHeight; y += 23) {
-    for (int x = 0; x < mainwindow::kClientWidth; x += 19) {
-      ASSERT_EQ(shot.At(main.x + x, main.y + y),
-                independent::CubeColourAt(pictureLeft + x, pictureTop + y))
-          << "client pixel " << x << "," << y;
-      ++checked;
+  const auto showsThePicture = [&](const Screenshot& shot) {
+    EXPECT_EQ(shot.At(main.x, main.y), independent::CubeColourAt(pictureLeft, pictureTop));
+    // A grid over the client area, crossing tile borders.
+    int checked = 0;
+    for (int y = 0; y < mainwindow::kClientHeight; y += 23) {
+      for (int x = 0; x < mainwindow::kClientWidth; x += 19) {
+        ASSERT_EQ(shot.At(main.x + x, main.y + y),
+                  independent::CubeColourAt(pictureLeft + x, pictureTop + y))
+            << "client pixel " << x << "," << y;
+        ++checked;
+      }
     }
-  }
-  EXPECT_GT(checked, 500);
+    EXPECT_GT(checked, 500);
+  };
+  ASSERT_NO_FATAL_FAILURE(ExpectOnScreen(session, showsThePicture, 10));
 
   // With no further input the main window's next paint moves the frame from the press, where
   // the click centred it, to the shown part: its top-left corner at the press.
