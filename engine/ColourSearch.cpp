@@ -72,11 +72,7 @@ int FirstInRow(const std::uint8_t* row, int width, const BlockPattern& pattern) 
 std::optional<PixelPosition> FindColour(RasterRows& raster, ColourValue colour) {
   const int width = raster.Width();
   const int height = raster.Height();
-  // Rows are fetched on the calling thread: a raster need not hand out rows safely from others.
-  std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    rows[static_cast<std::size_t>(y)] = raster.ScanLine(y);
-  }
+  const std::vector<std::uint8_t*> rows = RowPointers(raster, height);
   const BlockPattern pattern(colour);
   // Chunks run out of order; each keeps the earliest match as a row-order index y * width + x,
   // and a chunk that starts beyond the best so far is skipped: it cannot hold an earlier one.

@@ -113,11 +113,7 @@ void FinishRows() {
 
 void GenerateCube(RasterRows& raster, const ProgressCallback& progress) {
   RequireCubeFits(raster);
-  // Rows are fetched on the calling thread: a raster need not hand out rows safely from others.
-  std::vector<std::uint8_t*> rows(static_cast<std::size_t>(kCubeSide));
-  for (int y = 0; y < kCubeSide; ++y) {
-    rows[static_cast<std::size_t>(y)] = raster.ScanLine(y);
-  }
+  const std::vector<std::uint8_t*> rows = RowPointers(raster, kCubeSide);
   const auto work = [&rows](int firstRow, int endRow) {
     for (int y = firstRow; y < endRow; ++y) {
       WriteCubeRow(rows[static_cast<std::size_t>(y)], y);

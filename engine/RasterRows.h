@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The engine's view of a raster: rows of 24-bit pixels, 3 bytes each in blue, green, red
 // order, rows addressed from the top.
@@ -21,4 +22,14 @@ public:
 // 4-byte words: the row size of every raster here and of a BMP file. width, bytesPerPixel >= 0.
 constexpr std::size_t PaddedRowBytes(int width, int bytesPerPixel) {
   return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel) + 3) / 4 * 4;
+}
+
+// The bytes of rows 0..rowCount-1, fetched on the calling thread: a raster need not hand out
+// rows safely from other threads, so workers use these.
+inline std::vector<std::uint8_t*> RowPointers(RasterRows& raster, int rowCount) {
+  std::vector<std::uint8_t*> rows(static_cast<std::size_t>(rowCount));
+  for (int y = 0; y < rowCount; ++y) {
+    rows[static_cast<std::size_t>(y)] = raster.ScanLine(y);
+  }
+  return rows;
 }

@@ -51,11 +51,7 @@ void WhitenShadesInRow(std::uint8_t* row, int width, const ShadeSet& shades) {
 void ScanShadeBand(RasterRows& raster, const ShadeBand& band, const ProgressCallback& progress) {
   const int width = raster.Width();
   const int height = raster.Height();
-  // Rows are fetched on the calling thread: a raster need not hand out rows safely from others.
-  std::vector<std::uint8_t*> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    rows[static_cast<std::size_t>(y)] = raster.ScanLine(y);
-  }
+  const std::vector<std::uint8_t*> rows = RowPointers(raster, height);
   const ShadeSet shades(band);
   const auto work = [&](int firstRow, int endRow) {
     if (shades.Empty()) {
