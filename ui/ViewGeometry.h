@@ -28,14 +28,6 @@ inline int ContentToPictureY(int contentY) {
 inline int PictureToContentY(int pictureY) {
   return pictureY;
 }
-// The cube's factor between picture and thumbnail pixels.
-inline int PictureToThumb(int picturePixel) {
-  return picturePixel / kThumbFactor;
-}
-inline int ThumbToPicture(int thumbPixel) {
-  return thumbPixel * kThumbFactor;
-}
-
 // A picture's size, picture pixels.
 struct PictureSize {
   int width;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 // Found by argument-dependent lookup, so beside ViewFrame's own namespace.
 void PrintTo(const ViewFrame& frame, std::ostream* out) {
@@ -137,13 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ThumbLayout, TheCubeKeepsItsFactorOfTen) {
   const ThumbLayout cube = CubeThumbLayout();
   EXPECT_EQ(cube, ThumbLayoutFor({kCubeSide, kCubeSide}));
-  for (const int picturePixel : {0, 9, 10, 1136, 4095}) {
-    EXPECT_EQ(cube.ToThumb(picturePixel), PictureToThumb(picturePixel)) << picturePixel;
+  // Picture pixel -> thumbnail pixel: divided by 10, rounded down.
+  for (const auto& [picturePixel, thumbPixel] : {std::pair{0, 0}, std::pair{9, 0}, std::pair{10, 1},
+                                                 std::pair{1136, 113}, std::pair{4095, 409}}) {
+    EXPECT_EQ(cube.ToThumb(picturePixel), thumbPixel) << picturePixel;
   }
-  for (const int thumbPixel : {0, 1, 100, 408}) {
-    EXPECT_EQ(cube.ToPicture(thumbPixel), ThumbToPicture(thumbPixel)) << thumbPixel;
-    EXPECT_EQ(ThumbToPictureX(thumbPixel, cube), ThumbToPicture(thumbPixel));
-    EXPECT_EQ(ThumbToPictureY(thumbPixel, cube), ThumbToPicture(thumbPixel));
+  // Thumbnail pixel -> picture pixel: times 10.
+  for (const auto& [thumbPixel, picturePixel] :
+       {std::pair{0, 0}, std::pair{1, 10}, std::pair{100, 1000}, std::pair{408, 4080}}) {
+    EXPECT_EQ(cube.ToPicture(thumbPixel), picturePixel) << thumbPixel;
+    EXPECT_EQ(ThumbToPictureX(thumbPixel, cube), picturePixel) << thumbPixel;
+    EXPECT_EQ(ThumbToPictureY(thumbPixel, cube), picturePixel) << thumbPixel;
   }
 }
 
@@ -206,8 +211,8 @@ TEST(TallPictureFrame, UsesThePicturesOwnFactorAndPlace) {
 
 TEST(ThumbnailSide, IsTheCubeOverTheThumbnailFactor) {
   EXPECT_EQ(kThumbSide, 409);
-  EXPECT_EQ(PictureToThumb(kCubeSide - 1), 409);
-  EXPECT_EQ(ThumbToPicture(kThumbSide), 4090);
+  EXPECT_EQ(CubeThumbLayout().ToThumb(kCubeSide - 1), 409);
+  EXPECT_EQ(CubeThumbLayout().ToPicture(kThumbSide), 4090);
 }
 
 }  // namespace
