@@ -71,30 +71,9 @@ Rows RowsOf(const TBitmap& bitmap) {
   return rows;
 }
 
-// An image of 32-bit pixels (QRgb: straight or premultiplied as the format stores them), rows
-// top first.
-QImage Image32(QImage::Format format, int width, const std::vector<QRgb>& pixels) {
-  const int height = static_cast<int>(pixels.size()) / width;
-  QImage image(width, height, format);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(image.scanLine(y), &pixels[static_cast<std::size_t>(y * width)],
-                static_cast<std::size_t>(width) * 4);
-  }
-  return image;
-}
-
-// An image of 16-bit red, green, blue, alpha pixels.
-QImage Image64(QImage::Format format, int width, const std::vector<QRgba64>& pixels) {
-  const int height = static_cast<int>(pixels.size()) / width;
-  QImage image(width, height, format);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(image.scanLine(y), &pixels[static_cast<std::size_t>(y * width)],
-                static_cast<std::size_t>(width) * 8);
-  }
-  return image;
-}
-
-// An image of 8- or 16-bit grey values, or of 8-bit palette indices.
+// An image of values of one pixel each, rows top first: 32-bit QRgb (straight or
+// premultiplied as the format stores them), 16-bit-a-channel QRgba64, 8- or 16-bit grey, or
+// 8-bit palette indices.
 template <typename Value>
 QImage ImageOf(QImage::Format format, int width, const std::vector<Value>& values,
                const QList<QRgb>& palette = {}) {
@@ -211,38 +190,39 @@ const FormatCase kFormatCases[] = {
     {"PngOpaque",
      [] {
        return Encode(
-           Image32(QImage::Format_RGB32, 3,
-                   {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF00FF00}),
+           ImageOf<QRgb>(QImage::Format_RGB32, 3,
+                         {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF00FF00}),
            "png");
      },
      {"102030 405060 708090", "a0b0c0 d0e0f0 00ff00"}},
     // c a / 255 + 255 (255 - a) / 255, rounded: truncating would give 010203 for the fifth.
     {"PngAlphaOverWhite",
      [] {
-       return Encode(Image32(QImage::Format_ARGB32, 4,
-                             {qRgba(0, 0, 0, 128), qRgba(255, 0, 0, 0), qRgba(100, 50, 200, 51),
-                              qRgba(10, 20, 30, 255), qRgba(1, 2, 3, 254), qRgba(0, 255, 0, 128),
-                              qRgba(255, 255, 255, 1), qRgba(0, 0, 255, 255)}),
-                     "png");
+       return Encode(
+           ImageOf<QRgb>(QImage::Format_ARGB32, 4,
+                         {qRgba(0, 0, 0, 128), qRgba(255, 0, 0, 0), qRgba(100, 50, 200, 51),
+                          qRgba(10, 20, 30, 255), qRgba(1, 2, 3, 254), qRgba(0, 255, 0, 128),
+                          qRgba(255, 255, 255, 1), qRgba(0, 0, 255, 255)}),
+           "png");
      },
      {"7f7f7f ffffff e0d6f4 0a141e", "020304 7fff7f ffffff 0000ff"}},
     // v / 257 rounded: 128 -> 0, 129 -> 1, 385 -> 1, 386 -> 2 (Qt's own reduction gives 128 -> 1).
     {"Png16Bit",
      [] {
-       return Encode(Image64(QImage::Format_RGBX64, 3,
-                             {QRgba64::fromRgba64(128, 129, 65535, 65535),
-                              QRgba64::fromRgba64(32896, 32767, 32768, 65535),
-                              QRgba64::fromRgba64(32640, 385, 386, 65535)}),
+       return Encode(ImageOf<QRgba64>(QImage::Format_RGBX64, 3,
+                                      {QRgba64::fromRgba64(128, 129, 65535, 65535),
+                                       QRgba64::fromRgba64(32896, 32767, 32768, 65535),
+                                       QRgba64::fromRgba64(32640, 385, 386, 65535)}),
                      "png");
      },
      {"0001ff 807f80 7f0102"}},
     // Laid over white in 16 bits, then rounded once.
     {"Png16BitAlpha",
      [] {
-       return Encode(Image64(QImage::Format_RGBA64, 3,
-                             {QRgba64::fromRgba64(0, 0, 0, 32768),
-                              QRgba64::fromRgba64(32896, 12345, 0, 54321),
-                              QRgba64::fromRgba64(65535, 0, 12345, 32768)}),
+       return Encode(ImageOf<QRgba64>(QImage::Format_RGBA64, 3,
+                                      {QRgba64::fromRgba64(0, 0, 0, 32768),
+                                       QRgba64::fromRgba64(32896, 12345, 0, 54321),
+                                       QRgba64::fromRgba64(65535, 0, 12345, 32768)}),
                      "png");
      },
      {"7f7f7f 96532c ff7f98"}},
@@ -285,8 +265,8 @@ const FormatCase kFormatCases[] = {
     {"Bmp24Bit",
      [] {
        return Encode(
-           Image32(QImage::Format_RGB32, 3,
-                   {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF00FF00}),
+           ImageOf<QRgb>(QImage::Format_RGB32, 3,
+                         {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF00FF00}),
            "bmp");
      },
      {"102030 405060 708090", "a0b0c0 d0e0f0 00ff00"}},
@@ -322,42 +302,42 @@ const FormatCase kFormatCases[] = {
     {"WebpLosslessAlpha",
      [] {
        return Encode(
-           Image32(QImage::Format_ARGB32, 3,
-                   {qRgba(100, 50, 200, 51), qRgba(0, 0, 0, 128), qRgba(10, 20, 30, 255)}),
+           ImageOf<QRgb>(QImage::Format_ARGB32, 3,
+                         {qRgba(100, 50, 200, 51), qRgba(0, 0, 0, 128), qRgba(10, 20, 30, 255)}),
            "webp", 100);
      },
      {"e0d6f4 7f7f7f 0a141e"}},
     {"TiffOpaque",
      [] {
        return Encode(
-           Image32(QImage::Format_RGB32, 3,
-                   {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF00FF00}),
+           ImageOf<QRgb>(QImage::Format_RGB32, 3,
+                         {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF00FF00}),
            "tiff");
      },
      {"102030 405060 708090", "a0b0c0 d0e0f0 00ff00"}},
     // TIFF stores alpha premultiplied: c + 255 - a.
     {"TiffPremultipliedAlpha",
      [] {
-       return Encode(
-           Image32(QImage::Format_ARGB32_Premultiplied, 3, {0x80400080, 0x00000000, 0xFF010203}),
-           "tiff");
+       return Encode(ImageOf<QRgb>(QImage::Format_ARGB32_Premultiplied, 3,
+                                   {0x80400080, 0x00000000, 0xFF010203}),
+                     "tiff");
      },
      {"bf7fff ffffff 010203"}},
     {"Tiff16BitAlpha",
      [] {
-       return Encode(Image64(QImage::Format_RGBA64, 2,
-                             {QRgba64::fromRgba64(0, 0, 0, 32768),
-                              QRgba64::fromRgba64(32896, 12345, 65535, 65535)}),
+       return Encode(ImageOf<QRgba64>(QImage::Format_RGBA64, 2,
+                                      {QRgba64::fromRgba64(0, 0, 0, 32768),
+                                       QRgba64::fromRgba64(32896, 12345, 65535, 65535)}),
                      "tiff");
      },
      {"7f7f7f 8030ff"}},
     // 16-bit premultiplied: c + 65535 - a, then rounded.
     {"Tiff16BitPremultipliedAlpha",
      [] {
-       return Encode(
-           Image64(QImage::Format_RGBA64_Premultiplied, 2,
-                   {QRgba64::fromRgba64(16448, 0, 32768, 32768), QRgba64::fromRgba64(0, 0, 0, 0)}),
-           "tiff");
+       return Encode(ImageOf<QRgba64>(QImage::Format_RGBA64_Premultiplied, 2,
+                                      {QRgba64::fromRgba64(16448, 0, 32768, 32768),
+                                       QRgba64::fromRgba64(0, 0, 0, 0)}),
+                     "tiff");
      },
      {"bf7fff ffffff"}},
     {"TiffGrey16Bit",
@@ -467,7 +447,7 @@ TEST_F(PictureFileTest, TiffOrientationTurnsThePicture) {
       {QImageIOHandler::TransformationRotate270, "cf/be/ad"},
   };
   const QImage letters =
-      Image32(QImage::Format_RGB32, 3, {std::begin(kLetters), std::end(kLetters)});
+      ImageOf<QRgb>(QImage::Format_RGB32, 3, {std::begin(kLetters), std::end(kLetters)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     WriteFile("turned.tif", Encode(letters, "tiff", -1, c.orientation));
@@ -514,7 +494,8 @@ TEST_F(PictureFileTest, JpegExifOrientationTurnsThePicture) {
 }
 
 TEST_F(PictureFileTest, TheFormatIsToldByTheContent) {
-  WriteFile("really-a-bmp.png", Encode(Image32(QImage::Format_RGB32, 1, {0xFF123456}), "bmp"));
+  WriteFile("really-a-bmp.png",
+            Encode(ImageOf<QRgb>(QImage::Format_RGB32, 1, {0xFF123456}), "bmp"));
   EXPECT_EQ(RowsOf(*ReadPictureFile("really-a-bmp.png")), Rows{"123456"});
 }
 
@@ -675,7 +656,7 @@ TEST_F(PictureFileTest, UnreadableFilesNameTheirFullPathAndReason) {
 
 // Tests run as root, who may read anything: the read runs in a child that gives up root first.
 TEST_F(PictureFileTest, FileWithoutReadPermissionIsRefused) {
-  WriteFile("private.png", Encode(Image32(QImage::Format_RGB32, 1, {0xFF123456}), "png"));
+  WriteFile("private.png", Encode(ImageOf<QRgb>(QImage::Format_RGB32, 1, {0xFF123456}), "png"));
   fs::permissions("private.png", fs::perms::owner_write);
   fs::permissions(Directory(), fs::perms::all, fs::perm_options::add);
   const std::string expected = CannotOpen("private.png", "Permission denied");
