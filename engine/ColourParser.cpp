@@ -1,7 +1,10 @@
 #include "ColourParser.h"
 
+#include "HexDigits.h"
+
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -19,20 +22,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// 0-15, or -1 for a character that is no hexadecimal digit.
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 // 3 or 6 hexadecimal digits, a third of them for each channel; a single digit d stands for dd.
 std::optional<ColourValue> ParseHex(std::string_view digits) {
   const std::size_t perChannel = digits.size() / 3;
@@ -40,11 +29,11 @@ std::optional<ColourValue> ParseHex(std::string_view digits) {
   for (std::size_t channel = 0; channel < 3; ++channel) {
     int value = 0;
     for (std::size_t i = 0; i < perChannel; ++i) {
-      const int digit = HexDigit(digits[channel * perChannel + i]);
-      if (digit < 0) {
+      const std::optional<unsigned> digit = HexDigitValue(digits[channel * perChannel + i]);
+      if (!digit) {
         return std::nullopt;
       }
-      value = value * 16 + digit;
+      value = value * 16 + static_cast<int>(*digit);
     }
     channels[channel] = perChannel == 1 ? value * 17 : value;
   }

@@ -1,18 +1,11 @@
 #include "ColourText.h"
 
+#include "HexDigits.h"
 #include "HslHsv.h"
 
-#include <array>
 #include <cstdint>
 
 namespace {
-
-void AppendHexByte(std::string& text, std::uint8_t value) {
-  constexpr std::array<char, 16> kDigits{'0', '1', '2', '3', '4', '5', '6', '7',
-                                         '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-  text += kDigits[value >> 4];
-  text += kDigits[value & 0xF];
-}
 
 std::string FunctionText(const char* name, int first, int second, int third, const char* unit) {
   return std::string(name) + "(" + std::to_string(first) + ", " + std::to_string(second) + unit +
@@ -23,9 +16,9 @@ std::string FunctionText(const char* name, int first, int second, int third, con
 
 std::string HexText(ColourValue colour) {
   std::string text = "#";
-  AppendHexByte(text, colour.Red());
-  AppendHexByte(text, colour.Green());
-  AppendHexByte(text, colour.Blue());
+  AppendHexDigits(text, colour.Red(), 2);
+  AppendHexDigits(text, colour.Green(), 2);
+  AppendHexDigits(text, colour.Blue(), 2);
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "QuotedText.h"
 
+#include "HexDigits.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -83,13 +85,6 @@ TypedCharacter ReadFront(std::string_view text) {
   return {length, value};
 }
 
-void AppendHex(std::string& out, std::uint32_t value, int digits) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-    out += kDigits[value >> shift & 0xF];
-  }
-}
-
 }  // namespace
 
 std::string QuotedText(std::string_view typed) {
@@ -102,15 +97,15 @@ std::string QuotedText(std::string_view typed) {
     const TypedCharacter c = ReadFront(typed);
     if (!c.codePoint) {
       shown += "\\x";
-      AppendHex(shown, static_cast<unsigned char>(typed.front()), 2);
+      AppendHexDigits(shown, static_cast<unsigned char>(typed.front()), 2);
     } else if (!IsHidden(*c.codePoint)) {
       shown += typed.substr(0, c.length);
     } else if (*c.codePoint <= 0xFFFF) {
       shown += "\\u";
-      AppendHex(shown, *c.codePoint, 4);
+      AppendHexDigits(shown, *c.codePoint, 4);
     } else {
       shown += "\\U";
-      AppendHex(shown, *c.codePoint, 8);
+      AppendHexDigits(shown, *c.codePoint, 8);
     }
     typed.remove_prefix(c.length);
   }

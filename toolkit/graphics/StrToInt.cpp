@@ -1,6 +1,7 @@
 #include "StrToInt.h"
 
 #include "Exceptions.h"
+#include "HexDigits.h"
 #include "QuotedText.h"
 
 #include <cstddef>
@@ -8,19 +9,6 @@
 #include <string_view>
 
 namespace {
-
-std::optional<unsigned> HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return static_cast<unsigned>(c - '0');
-  }
-  if (c >= 'a' && c <= 'f') {
-    return static_cast<unsigned>(c - 'a' + 10);
-  }
-  if (c >= 'A' && c <= 'F') {
-    return static_cast<unsigned>(c - 'A' + 10);
-  }
-  return std::nullopt;
-}
 
 // The 32-bit pattern of up to eight significant hex digits (leading zeros do not count).
 std::optional<std::uint32_t> ParseHex(std::string_view digits) {
