@@ -35,10 +35,11 @@ struct PictureSize {
   friend bool operator==(const PictureSize&, const PictureSize&) = default;
 };
 
-// A zoom level's size of a picture shown at full size: each side at percent / 100, truncated.
+// A zoom level's size of a picture shown at full size: each side at percent / 100, truncated,
+// but never below one pixel, so that a small picture stays in sight at every level.
 inline PictureSize ZoomedSize(int percent, const PictureSize& full) {
   const auto scaled = [percent](int side) {
-    return static_cast<int>(std::int64_t{percent} * side / 100);
+    return std::max(static_cast<int>(std::int64_t{percent} * side / 100), std::min(side, 1));
   };
   return {scaled(full.width), scaled(full.height)};
 }

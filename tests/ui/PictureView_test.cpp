@@ -80,6 +80,23 @@ INSTANTIATE_TEST_SUITE_P(Levels, PictureZoomTest,
                                          ZoomCase{"Tenth", &TForm1::Button12, 100, 300}),
                          CaseName<ZoomCase>);
 
+TEST_F(PictureViewTest, APictureSmallerThanALevelKeepsOnePixelThatAPickTakes) {
+  Form1->OpenPicture(WriteTestPng("dot.png", 1, 1));
+  const TColor dot = TestPicture(1, 1)->Pixel(0, 0);
+  for (TButton* TForm1::*level : {&TForm1::Button6, &TForm1::Button7, &TForm1::Button12}) {
+    (Form1->*level)->Click();
+    ASSERT_EQ(Shown().Width(), 1);
+    ASSERT_EQ(Shown().Height(), 1);
+    EXPECT_EQ(Shown().Pixel(0, 0), dot);
+    Press(Form1->Image3, TMouseButton::mbLeft, 0, 0);
+    Release(Form1->Image3, TMouseButton::mbLeft, 0, 0);
+    EXPECT_EQ(Form1->Edit3->Text(), std::to_string(dot.Red()));
+    EXPECT_EQ(Form1->Edit4->Text(), std::to_string(dot.Green()));
+    EXPECT_EQ(Form1->Edit5->Text(), std::to_string(dot.Blue()));
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PictureViewTest, AScanOfAZoomedPictureZoomsAsThePictureItCameFrom) {
   Form1->Button7->Click();
   ScanFor(0, 0, 0, 0, 0);

@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomCase{10, {4096, 4096}, {409, 409}},
         // A picture's own sides, each on its own.
         ZoomCase{75, {1000, 3000}, {750, 2250}}, ZoomCase{10, {1000, 3000}, {100, 300}},
-        ZoomCase{25, {333, 7}, {83, 1}}, ZoomCase{10, {9, 5}, {0, 0}},
+        ZoomCase{25, {333, 7}, {83, 1}},
+        // A side that would shrink to nothing keeps one pixel.
+        ZoomCase{10, {9, 5}, {1, 1}}, ZoomCase{75, {1, 1}, {1, 1}},
+        ZoomCase{10, {4096, 3}, {409, 1}},
         // The largest picture that opens, at the largest percentage a level could hold.
         ZoomCase{255, {268435456, 1}, {684510412, 2}}));
 
