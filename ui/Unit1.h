@@ -199,6 +199,9 @@ private:
   void SetOrigin(const TPictureOrigin& origin);
   // The caption names the working image's picture (or is the plain caption for none).
   void ShowOriginInCaption();
+  // An opened picture, or a step taken back or done again, shows at once in an open navigator;
+  // a generation or a scan waits for the navigator's next opening.
+  void ShowNewPictureInNavigator();
   // Refuses, saying so, when the view shows no picture yet to `action` ("scan", "save").
   void RequireShownPicture(const std::string& action) const;
   // Saves the shown picture without the crosshair, as PNG or BMP by the name's extension.

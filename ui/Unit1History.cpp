@@ -50,6 +50,7 @@ void TForm1::RestoreWorkState(TWorkState state) {
   }
   HorzScrollBar().SetPosition(state.horzPosition);
   VertScrollBar().SetPosition(state.vertPosition);
+  ShowNewPictureInNavigator();
 }
 
 void TForm1::Undo() {

@@ -9,6 +9,13 @@ void TForm1::Button9Click(TObject* /*Sender*/) {
   Form3->Show();
 }
 
+void TForm1::ShowNewPictureInNavigator() {
+  if (Form3->Visible()) {
+    Form3->TakeSnapshot();
+    Invalidate();
+  }
+}
+
 // Runs on every paint, also while the navigator is hidden once it has been shown.
 void TForm1::FormPaint(TObject* /*Sender*/) {
   // The first paints come while start-up is still creating the windows.

@@ -28,6 +28,7 @@ void TForm1::OpenPicture(const std::string& fileName) {
   HorzScrollBar().SetPosition(0);
   VertScrollBar().SetPosition(0);
   ShowOriginInCaption();
+  ShowNewPictureInNavigator();
 }
 
 void TForm1::OpenDroppedFiles(const std::vector<std::string>& files) {

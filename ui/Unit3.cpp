@@ -71,6 +71,11 @@ void TForm3::DrawThumbnail() {
 // Runs whenever the window goes from hidden to shown and whenever its style changes.
 void TForm3::FormShow(TObject* /*Sender*/) {
   SetAlphaBlendValue(kOpaque);
+  TakeSnapshot();
+  FThumbReady = true;
+}
+
+void TForm3::TakeSnapshot() {
   // Before the first working image there is nothing to reduce: the snapshot stays empty and
   // the thumbnail white. The reduction samples the picture as drawing it straight onto the
   // thumbnail would, so it keeps no full-size copy.
@@ -86,7 +91,6 @@ void TForm3::FormShow(TObject* /*Sender*/) {
   FThumbLayout = layout;
   // No frame: the main window's next paint draws it.
   DrawThumbnail();
-  FThumbReady = true;
 }
 
 void TForm3::DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h) {

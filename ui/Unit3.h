@@ -60,6 +60,9 @@ public:
   bool ThumbReady() const { return FThumbReady; }
   // Where the snapshot's picture sits on the thumbnail; the cube's before any picture.
   const ThumbLayout& Layout() const { return FThumbLayout; }
+  // Replaces the snapshot by one of the current working image, without a frame until the main
+  // window's next paint.
+  void TakeSnapshot();
 
 private:
   void BindEvents();

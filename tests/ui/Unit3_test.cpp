@@ -422,6 +422,28 @@ TEST_F(NavigatorTest, StayOnTopRebuildsTheWindowInPlaceAndShowsItAfresh) {
 
 // A picture of its own, 1000 x 3000. On the thumbnail it spans 136..271 x 0..408, at 3000 /
 // 409.6 picture pixels to a thumbnail pixel, so the design size's frame is 728 x 745 over that:
+// A picture opened, or a step taken back, while the navigator is open shows in it at once, and
+// a press jumps by that picture's layout; a generation still waits for the next show (above).
+TEST_F(NavigatorTest, AnOpenedPictureAndAnUndoShowInAnOpenNavigatorAtOnce) {
+  Form1->Button1->Click();
+  OpenNavigator();
+  Form1->OpenPicture(WriteTestPng("tall.png", 1000, 3000));
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_EQ(Form3->Layout(), ThumbLayoutFor({1000, 3000}));
+  const std::unique_ptr<TBitmap> tall = TestPicture(1000, 3000);
+  // The picture fills thumbnail columns 136 to 271.
+  EXPECT_EQ(Thumbnail().Pixel(200, 300), tall->Pixel((200 - 136) * 1000 / 136, 300 * 3000 / 409));
+  EXPECT_EQ(Thumbnail().Pixel(60, 300), clWhite);
+  Press(Form3->Image1, TMouseButton::mbLeft, 150, 300);
+  Release(Form3->Image1, TMouseButton::mbLeft, 150, 300);
+  EXPECT_EQ(Form1->Caption(), "102 + 2197");
+
+  Form1->Undo();
+  EXPECT_EQ(Form3->Layout(), CubeThumbLayout());
+  EXPECT_EQ(PixelsOtherThanSampled(Form1->WorkBitmap()), 0);
+  EXPECT_TRUE(errors_.empty());
+}
+
 // 99 x 101.
 class PictureNavigatorTest : public NavigatorTest {
 protected:
