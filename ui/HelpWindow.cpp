@@ -65,11 +65,15 @@ THelpForm::THelpForm() {
   Label1->SetCaption(kHelpText);
   Label1->SetAccessibleName("Help");
   SetClientSize(Label1->Width() + 24, Label1->Height() + 24);
+  AddShortCut("Escape", [this](TObject* /*sender*/) { Close(); });
 }
 
-void ShowHelp() {
+void ShowHelp(const TForm& over) {
   if (HelpForm == nullptr) {
     Application->CreateForm(HelpForm);
+    HelpForm->SetBounds(over.Left() + (over.Width() - HelpForm->Width()) / 2,
+                        over.Top() + (over.Height() - HelpForm->Height()) / 2, HelpForm->Width(),
+                        HelpForm->Height());
   }
   HelpForm->Show();
 }

@@ -11,5 +11,6 @@ public:
   TLabel* Label1;  // the whole text
 };
 
-// Shows the help window, creating it the first time.
-void ShowHelp();
+// Shows the help window, creating it the first time centred over `over`, the window F1 was
+// pressed in. Escape closes it.
+void ShowHelp(const TForm& over);

@@ -116,7 +116,7 @@ void TForm1::BindEvents() {
   Image2->SetPopupMenu(PopupMenu1);
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });
   AddShortCut("Ctrl+G", [this](TObject* /*sender*/) { GoToColour(); });
-  AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
+  AddShortCut("F1", [this](TObject* /*sender*/) { ShowHelp(*this); });
   AddShortCut("Ctrl+O", [this](TObject* /*sender*/) { OpenPictureDialog(); });
   AddShortCut("Ctrl+Shift+S", [this](TObject* /*sender*/) { SaveAs(); });
   AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });

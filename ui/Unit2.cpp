@@ -97,7 +97,7 @@ void TForm2::BindEvents() {
     button->OnClick = [field](TObject* /*sender*/) { SetClipboardText(field->Text()); };
   }
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyColour(); });
-  AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
+  AddShortCut("F1", [this](TObject* /*sender*/) { ShowHelp(*this); });
 }
 
 void TForm2::ShowChannels(TColor colour) {

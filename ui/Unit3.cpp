@@ -53,7 +53,7 @@ void TForm3::BindEvents() {
   };
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
   CheckBox3->OnClick = [this](TObject* sender) { CheckBox3Click(sender); };
-  AddShortCut("F1", [](TObject* /*sender*/) { ShowHelp(); });
+  AddShortCut("F1", [this](TObject* /*sender*/) { ShowHelp(*this); });
 }
 
 void TForm3::DrawThumbnail() {
