@@ -1,13 +1,18 @@
 #pragma once
 
+#include "BmpReader.h"
 #include "IndependentLayout.h"
 #include "XSession.h"
 
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Where the main window's controls are, in window pixels with the window unscrolled: the
 // centre of each control of the layout.
@@ -105,4 +110,16 @@ inline bool GenerateCube(XSession& session, const std::string& window) {
                Screenshot::Rgb{0, 0, 255};
       },
       30);
+}
+
+// Clicks "save" and returns the bytes of the "pal.bmp" it writes (empty, with a failure, when
+// none appears).
+inline std::vector<std::uint8_t> SavePalBmp(XSession& session, const std::string& form1) {
+  Click(session, form1, mainwindow::kSave);
+  const std::filesystem::path file = session.WorkDir() / "pal.bmp";
+  if (!WaitUntil([&] { return std::filesystem::exists(file); }, 30)) {
+    ADD_FAILURE() << "no pal.bmp was saved";
+    return {};
+  }
+  return ReadFileBytes(file);
 }
