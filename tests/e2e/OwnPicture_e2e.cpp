@@ -100,8 +100,6 @@ bool ShowsThePicture(const Screenshot& shot, const WindowGeometry& window,
 }
 
 constexpr char kTitle[] = "photo.png - ShadeCube";
-// Error boxes are captioned with the application's title.
-constexpr char kBoxTitle[] = "shadecube";
 
 TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
   const TestDirectory dir;
@@ -155,10 +153,10 @@ TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {
   bool boxShown = false;
   for (int attempt = 0; attempt < 3 && !boxShown; ++attempt) {
     session.Keys(dialog, "Return");
-    boxShown = WaitUntil([&] { return session.WindowMapped(kBoxTitle); }, 3);
+    boxShown = WaitUntil([&] { return session.WindowMapped(kErrorBoxTitle); }, 3);
   }
   ASSERT_TRUE(boxShown) << "no message box";
-  const std::string box = session.WaitForWindow(kBoxTitle, 5);
+  const std::string box = session.WaitForWindow(kErrorBoxTitle, 5);
   EXPECT_FALSE(session.WindowMapped("Open a picture"));
 
   // While the message shows, the picture stays in the view around it.
@@ -166,10 +164,9 @@ TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {
   const Screenshot withBox = session.Shoot();
   EXPECT_TRUE(ShowsThePicture(withBox, window, boxArea)) << "the picture changed behind the box";
 
-  // OK, the only button, in the box's bottom-right corner. (Without a window manager the
-  // keyboard stays where the closed file dialog left it.)
-  session.Click(box, boxArea.width - 32, boxArea.height - 23);
-  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped(kBoxTitle); }, 10));
+  // A click: without a window manager the keyboard stays where the closed file dialog left it.
+  ClickErrorBoxOk(session, box);
+  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped(kErrorBoxTitle); }, 10));
   EXPECT_TRUE(ShowsThePicture(
       ShootUntil(
           session, [&](const Screenshot& s) { return ShowsThePicture(s, window); }, 10),

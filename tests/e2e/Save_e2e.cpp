@@ -77,13 +77,13 @@ TEST(Save, AFileSizeLimitShowsTheWriteErrorAndTheProgramGoesOn) {
   WriteOldFile(session.WorkDir());
   Click(session, form1, mainwindow::kSave);
 
-  const std::string box = session.WaitForWindow("shadecube");
+  const std::string box = session.WaitForWindow(kErrorBoxTitle);
   EXPECT_EQ(Content(session.WorkDir() / "pal.bmp"), kOldContent);
   EXPECT_TRUE(TemporaryFiles(session.WorkDir()).empty());
   // The box has the focus; sent to its window, the key's release would find it gone.
   ASSERT_TRUE(WaitUntil([&] { return session.Run("xdotool getwindowfocus") == box + "\n"; }, 10));
   session.Run("xdotool key Return");
-  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped("shadecube"); }, 10));
+  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped(kErrorBoxTitle); }, 10));
   ASSERT_EQ(session.WaitForProgramExit(0), -1) << "the program ended";
 
   Click(session, form1, mainwindow::kZoom10);
@@ -94,7 +94,7 @@ TEST(Save, AFileSizeLimitShowsTheWriteErrorAndTheProgramGoesOn) {
         return fs::file_size(session.WorkDir() / "pal.bmp", ignored) == kTenPercentFileSize;
       },
       20));
-  EXPECT_FALSE(session.WindowMapped("shadecube"));
+  EXPECT_FALSE(session.WindowMapped(kErrorBoxTitle));
   EXPECT_TRUE(TemporaryFiles(session.WorkDir()).empty());
 }
 
