@@ -39,13 +39,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class ColourWorkTest : public WindowsTest {
+class ColourWorkTest : public ActiveWindowsTest {
 protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
-  }
-
   static void ClickView(int x, int y) {
     Move(Form1->Image3, x, y);
     Press(Form1->Image3, TMouseButton::mbLeft, x, y);
@@ -155,9 +150,7 @@ TEST_F(ColourWorkTest, CopyButtonsAndCtrlCPutTheColourOnTheClipboard) {
     SetClipboardText("");
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*form)));
-    TButton* away = form == Form1 ? Form1->Button4 : Form2->Button1;
-    away->SetFocus();
-    Key(WidgetOf(*away), Qt::Key_C, Qt::ControlModifier);
+    PressKeyOn(form == Form1 ? Form1->Button4 : Form2->Button1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ClipboardText(), "#0000FF") << form->Caption();
   }
 

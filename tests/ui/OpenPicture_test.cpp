@@ -7,10 +7,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "qt/Widgets.h"
 
 #include <QFileDialog>
-#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -24,19 +22,15 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 3000;
 
-class OpenPictureTest : public WindowsTest {
+class OpenPictureTest : public ActiveWindowsTest {
 protected:
   void SetUp() override {
-    WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    ActiveWindowsTest::SetUp();
     picture_ = WriteTestPng("tall.png", kWidth, kHeight);
   }
 
   // Ctrl+O in the main window, away from the edit boxes, which take keys of their own.
-  static void PressCtrlO() {
-    Form1->Button4->SetFocus();
-    QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_O, Qt::ControlModifier);
-  }
+  static void PressCtrlO() { PressKeyOn(Form1->Button4, Qt::Key_O, Qt::ControlModifier); }
 
   // Generates the cube and leaves the view at 50 %, scrolled away from the corner.
   static void ViewTheCubeScrolled() {

@@ -3,11 +3,9 @@
 #include "PictureFile.h"
 #include "TestPictures.h"
 #include "Unit1.h"
-#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -26,16 +24,10 @@ std::string Head(const std::filesystem::path& file, std::size_t count) {
   return bytes;
 }
 
-class SaveAsTest : public WindowsTest {
+class SaveAsTest : public ActiveWindowsTest {
 protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
-  }
-
   static void PressCtrlShiftS() {
-    Form1->Button4->SetFocus();
-    QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKeyOn(Form1->Button4, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   }
 
   // An opened picture at 50 %, with the crosshair drawn over it.

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "BmpReader.h"
+#include "ColourChannels.h"
 #include "IndependentColourMaths.h"
 #include "TestPictures.h"
 #include "Unit1.h"
@@ -25,8 +26,7 @@ using independent::CubeColourAt;
 using independent::Rgb;
 
 Rgb PixelOf(const TBitmap& picture, int x, int y) {
-  const TColor colour = picture.Pixel(x, y);
-  return {colour.Red(), colour.Green(), colour.Blue()};
+  return RgbOf(picture.Pixel(x, y));
 }
 
 // What the inverting red pen leaves on a pixel.

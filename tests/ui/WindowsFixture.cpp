@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "Application.h"
+#include "Button.h"
 #include "Image.h"
 #include "Startup.h"
 #include "Unit1.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -90,6 +92,11 @@ void WindowsTest::Release(TImage* view, TMouseButton button, int x, int y) {
   Send(view, QEvent::MouseButtonRelease, QtButton(button), Qt::NoButton, x, y);
 }
 
+void WindowsTest::PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  button->SetFocus();
+  QTest::keyClick(WidgetOf(*button), key, modifiers);
+}
+
 void WindowsTest::ProcessEvents() {
   QApplication::processEvents();
 }
@@ -156,4 +163,9 @@ void WindowsTest::ScanFor(const std::string& red, const std::string& green, cons
 void WindowsTest::ScanFor(int red, int green, int blue, int start, int end) {
   ScanFor(std::to_string(red), std::to_string(green), std::to_string(blue), std::to_string(start),
           std::to_string(end));
+}
+
+void ActiveWindowsTest::SetUp() {
+  WindowsTest::SetUp();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
 }

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 class QDialog;
+class TButton;
 class TForm;
 class TImage;
 
@@ -26,6 +29,9 @@ protected:
   static void Press(TImage* view, TMouseButton button, int x, int y);
   static void Move(TImage* view, int x, int y, TShiftState held = 0);
   static void Release(TImage* view, TMouseButton button, int x, int y);
+  // Focuses button and presses a key on it: a key for the button's window that no edit box
+  // takes for itself.
+  static void PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // Handles pending events (repaints, deferred notifications).
   static void ProcessEvents();
   // Runs answer on the next modal dialog as soon as it is open; answer accepts or rejects it.
@@ -50,6 +56,12 @@ protected:
 
 private:
   std::filesystem::path previousDir_;
+};
+
+// The same, with the main window active before each test, so that keys reach it.
+class ActiveWindowsTest : public WindowsTest {
+protected:
+  void SetUp() override;
 };
 
 // Names a parameterised test after its case's `name`.
