@@ -1,14 +1,14 @@
 #include "BmpReader.h"
 #include "IndependentColourMaths.h"
 #include "MainWindow.h"
+#include "TemporaryDirectory.h"
 #include "TypedScan.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,29 +30,6 @@ independent::Rgb PictureAt(int x, int y) {
   }
   return {x * 255 / (kWidth - 1), y * 255 / (kHeight - 1), (x + 2 * y) % 256};
 }
-
-// A directory of its own for the test's files, removed afterwards.
-class TestDirectory {
-public:
-  TestDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shadecube-picture-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
-    }
-    path_ = pattern;
-  }
-  ~TestDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TestDirectory(const TestDirectory&) = delete;
-  TestDirectory& operator=(const TestDirectory&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
 
 // Writes the picture as a PNG: a PPM byte by byte, turned into an 8-bit RGB PNG without
 // ancillary chunks (no gamma to apply) by ImageMagick, which the screenshots use too.
@@ -102,7 +79,7 @@ bool ShowsThePicture(const Screenshot& shot, const WindowGeometry& window,
 constexpr char kTitle[] = "photo.png - ShadeCube";
 
 TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
-  const TestDirectory dir;
+  const TemporaryDirectory dir("shadecube-picture");
   const std::filesystem::path png = MakePng(dir.Path());
   XSession session({}, {png.string()});
   const std::string form1 = session.WaitForWindow(kTitle);
@@ -128,13 +105,12 @@ TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
 }
 
 TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {
-  const TestDirectory dir;
+  const TemporaryDirectory dir("shadecube-picture");
   const std::filesystem::path png = MakePng(dir.Path());
   // The first half of a good file.
   const std::filesystem::path broken = dir.Path() / "broken.png";
   {
-    std::ifstream in(png, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadWholeFile(png);
     std::ofstream(broken, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   }
   XSession session({}, {png.string()});

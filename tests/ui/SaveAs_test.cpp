@@ -70,7 +70,7 @@ TEST_P(SaveAsFormatTest, WritesTheShownPictureWithoutTheCrosshairInTheNamesForma
     for (const QString& filter : files.nameFilters()) {
       filters.push_back(filter.toStdString());
     }
-    AcceptFileDialog(dialog, (workDir_ / c.typed).string());
+    AcceptFileDialog(dialog, (WorkDir() / c.typed).string());
   });
   PressCtrlShiftS();
   ASSERT_TRUE(errors_.empty()) << errors_.front();
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveAsFormatTest,
 
 TEST_F(SaveAsTest, AnotherExtensionIsRefusedAndNothingIsWritten) {
   ShowZoomedPictureWithCrosshair();
-  const std::string file = (workDir_ / "shown.jpg").string();
+  const std::string file = (WorkDir() / "shown.jpg").string();
   AnswerFileDialog(file);
   PressCtrlShiftS();
   EXPECT_EQ(errors_, std::vector<std::string>{"Cannot save \"" + file +
@@ -120,7 +120,7 @@ TEST_F(SaveAsTest, WithoutAPictureNoDialogOpens) {
 
 TEST_F(SaveAsTest, AFileThatCannotBeCreatedGivesTheSavesMessage) {
   ShowZoomedPictureWithCrosshair();
-  const std::string file = (workDir_ / "missing" / "shown.png").string();
+  const std::string file = (WorkDir() / "missing" / "shown.png").string();
   AnswerFileDialog(file);
   PressCtrlShiftS();
   EXPECT_EQ(errors_, std::vector<std::string>{"Cannot create file \"" + file +

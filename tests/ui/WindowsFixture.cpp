@@ -21,8 +21,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <cstdlib>
-
 namespace {
 
 Qt::MouseButton QtButton(TMouseButton button) {
@@ -57,10 +55,8 @@ void Send(TImage* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButt
 
 void WindowsTest::SetUp() {
   previousDir_ = std::filesystem::current_path();
-  std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-ui-XXXXXX");
-  ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
-  workDir_ = dirTemplate;
-  std::filesystem::current_path(workDir_);
+  workDir_.emplace("shadecube-ui");
+  std::filesystem::current_path(workDir_->Path());
 
   Application->SetMessageSink(
       [this](const std::string& /*caption*/, const std::string& text) { errors_.push_back(text); });
@@ -76,8 +72,7 @@ void WindowsTest::TearDown() {
   Form3 = nullptr;
   Application->SetMessageSink({});
   std::filesystem::current_path(previousDir_);
-  std::error_code ignored;
-  std::filesystem::remove_all(workDir_, ignored);
+  workDir_.reset();
 }
 
 void WindowsTest::Press(TImage* view, TMouseButton button, int x, int y) {

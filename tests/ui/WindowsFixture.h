@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,11 +52,14 @@ protected:
                       const std::string& start, const std::string& end);
   static void ScanFor(int red, int green, int blue, int start, int end);
 
+  // The test's working directory.
+  const std::filesystem::path& WorkDir() const { return workDir_->Path(); }
+
   // The messages the error boundary showed, in order.
   std::vector<std::string> errors_;
-  std::filesystem::path workDir_;
 
 private:
+  std::optional<TemporaryDirectory> workDir_;
   std::filesystem::path previousDir_;
 };
 
