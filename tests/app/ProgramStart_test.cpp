@@ -1,11 +1,12 @@
+#include "TemporaryDirectory.h"
+#include "WholeFile.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -39,20 +40,12 @@ bool ChoosesDisplay(const std::string& assignment) {
   return false;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Runs the real program with `arguments` and the environment less its display variables plus
 // `extraEnv`; a program still running after 20 s is killed, which the result shows as a signal.
 Finished RunProgram(const std::vector<std::string>& arguments,
                     const std::vector<std::string>& extraEnv = {}) {
-  std::string dirTemplate = std::filesystem::temp_directory_path() / "shadecube-start-XXXXXX";
-  if (mkdtemp(dirTemplate.data()) == nullptr) {
-    throw std::runtime_error("cannot create a working directory");
-  }
-  const std::filesystem::path dir = dirTemplate;
+  const TemporaryDirectory workDir("shadecube-start");
+  const std::filesystem::path& dir = workDir.Path();
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (!ChoosesDisplay(*entry)) {
@@ -106,9 +99,8 @@ Finished RunProgram(const std::vector<std::string>& arguments,
   finished.exited = WIFEXITED(status);
   finished.exitCode = finished.exited ? WEXITSTATUS(status) : -1;
   finished.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  finished.output = ReadFile(outPath);
-  finished.errors = ReadFile(errPath);
-  std::filesystem::remove_all(dir);
+  finished.output = ReadWholeFile(outPath);
+  finished.errors = ReadWholeFile(errPath);
   return finished;
 }
 

@@ -212,10 +212,10 @@ TEST(Accessibility, AnErrorBoxIsReadAsAnAlertWithItsMessage) {
   const std::string form1 = session.WaitForWindow("Form1");
   TypeInto(session, form1, mainwindow::kEndBox, "abc");
   Click(session, form1, mainwindow::kSetPalette);
-  session.WaitForWindow("shadecube", 10);
+  session.WaitForWindow(kErrorBoxTitle, 10);
 
   const std::vector<AccessibleObject> box = ReadWindowUntil(
-      session, "alert", "shadecube", [](const auto&) { return true; }, 10);
+      session, "alert", kErrorBoxTitle, [](const auto&) { return true; }, 10);
   ASSERT_FALSE(box.empty()) << "no alert on the accessibility bus";
   EXPECT_TRUE(FindAccessible(box, "label", "'abc' is not a valid integer value."));
   EXPECT_TRUE(FindAccessible(box, "push button", "OK"));

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,20 +124,10 @@ TEST(ColourWork, GoingToAColourScrollsThereAndPicksIt) {
       10))
       << "not scrolled back";
   Click(session, form1, mainwindow::kScan);
-  Click(session, form1, mainwindow::kSave);
-  const std::filesystem::path file = session.WorkDir() / "pal.bmp";
-  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(file); }, 20));
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes = SavePalBmp(session, form1);
   ASSERT_EQ(bytes.size(), 54u + 4096u * 4096u * 3u);
-  const auto saved = [&](int x, int y) {
-    const std::size_t at =
-        54 + static_cast<std::size_t>(4095 - y) * 4096 * 3 + static_cast<std::size_t>(x) * 3;
-    return Screenshot::Rgb{bytes[at + 2], bytes[at + 1], bytes[at]};
-  };
   // The scan from 0 to 0 whitened the picked colour's one pixel, and only it.
-  EXPECT_EQ(saved(kPixelX, kPixelY), kWhite);
-  EXPECT_EQ(saved(kPixelX + 1, kPixelY), independent::CubeColourAt(kPixelX + 1, kPixelY));
-  EXPECT_EQ(saved(kPixelX, kPixelY - 1), independent::CubeColourAt(kPixelX, kPixelY - 1));
+  EXPECT_EQ(BmpPixel(bytes, kPixelX, kPixelY), kWhite);
+  EXPECT_EQ(BmpPixel(bytes, kPixelX + 1, kPixelY), independent::CubeColourAt(kPixelX + 1, kPixelY));
+  EXPECT_EQ(BmpPixel(bytes, kPixelX, kPixelY - 1), independent::CubeColourAt(kPixelX, kPixelY - 1));
 }

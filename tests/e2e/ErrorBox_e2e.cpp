@@ -10,16 +10,9 @@
 
 namespace {
 
-// Error boxes are captioned with the application's title.
-constexpr char kBoxTitle[] = "shadecube";
-
-// The lighter strip's top-left pixel, in window pixels.
-constexpr int kLighterLeft = 8;
-constexpr int kStripTop = 88;
-
 int MappedBoxes(XSession& session) {
   std::istringstream ids(
-      session.Run(std::string("xdotool search --onlyvisible --name '^") + kBoxTitle + "$'"));
+      session.Run(std::string("xdotool search --onlyvisible --name '^") + kErrorBoxTitle + "$'"));
   int count = 0;
   std::string id;
   while (ids >> id) {
@@ -57,14 +50,12 @@ TEST_P(ErrorBoxTest, ABadBoxAndAChannelClickGiveOneBoxAndTheBoxCanBeMended) {
   TypeInto(session, form1, c.badBox, "abc");
 
   Click(session, form1, c.channel);
-  const std::string box = session.WaitForWindow(kBoxTitle, 10);
+  const std::string box = session.WaitForWindow(kErrorBoxTitle, 10);
   EXPECT_EQ(MappedBoxes(session), 1);
   if (c.dismiss == Dismiss::Enter) {
     session.Run("xdotool key --window " + box + " Return 2>/dev/null");
   } else {
-    // The only button, OK, sits in the box's bottom-right corner.
-    const WindowGeometry geometry = session.Geometry(box);
-    session.Click(box, geometry.width - 32, geometry.height - 23);
+    ClickErrorBoxOk(session, box);
   }
   ASSERT_TRUE(WaitUntil([&] { return MappedBoxes(session) == 0; }, 10)) << "the box stays open";
   // A repeat behind the box would bring the next one after about half a second.
@@ -82,11 +73,11 @@ TEST_P(ErrorBoxTest, ABadBoxAndAChannelClickGiveOneBoxAndTheBoxCanBeMended) {
   const Screenshot shot = ShootUntil(
       session,
       [&](const Screenshot& s) {
-        return s.At(window.x + kLighterLeft, window.y + kStripTop) ==
+        return s.At(window.x + mainwindow::kLighterLeft, window.y + mainwindow::kStripTop) ==
                Screenshot::Rgb{grey, grey, grey};
       },
       10);
-  EXPECT_EQ(shot.At(window.x + kLighterLeft, window.y + kStripTop),
+  EXPECT_EQ(shot.At(window.x + mainwindow::kLighterLeft, window.y + mainwindow::kStripTop),
             (Screenshot::Rgb{grey, grey, grey}));
 }
 

@@ -61,14 +61,6 @@ bool GenerateCubeAt(XSession& session, const std::string& window, Density d) {
       30);
 }
 
-// Moves a window to the right of the main window, `down` device pixels below its top, where
-// it hides nothing of the view.
-void MoveBeside(XSession& session, const std::string& window, const std::string& form1, int down) {
-  const WindowGeometry main = session.Geometry(form1);
-  session.Run("xdotool windowmove --sync " + window + " " +
-              std::to_string(main.x + main.width + 10) + " " + std::to_string(main.y + down));
-}
-
 // Picks the picture pixel under device pixel (x, y) of the main window, and puts the
 // colour-info window out of the way.
 void Pick(XSession& session, const std::string& form1, int x, int y) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "BmpReader.h"
 #include "IndependentLayout.h"
 #include "XSession.h"
 
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Where the main window's controls are, in window pixels with the window unscrolled: the
 // centre of each control of the layout.
@@ -31,12 +36,21 @@ inline constexpr ControlCentre kZoom50{32 + 16, 480 + 12};
 inline constexpr ControlCentre kZoom10{32 + 16, 504 + 12};
 inline constexpr ControlCentre kSet{56 + 16, 544 + 12};
 inline constexpr ControlCentre kNavigator{56 + 32, 616 + 12};
+// The strips' and the swatch's top-left pixels.
+inline constexpr int kLighterLeft = 8;
+inline constexpr int kDarkerLeft = 64;
+inline constexpr int kStripTop = 88;
+inline constexpr int kSwatchLeft = 32;
+inline constexpr int kSwatchTop = 536;
 using independent::kViewLeft;
 // The client area at the design size with both scroll bars shown.
 inline constexpr int kClientWidth = 728 - 16 - 17;
 inline constexpr int kClientHeight = 745 - 39 - 17;
 
 }  // namespace mainwindow
+
+// Error boxes are captioned with the application's title.
+inline constexpr char kErrorBoxTitle[] = "shadecube";
 
 // Polls until ready() holds or timeoutSeconds pass; returns whether it held.
 template <class Ready>
@@ -95,6 +109,21 @@ inline void TypeInto(XSession& session, const std::string& window, ControlCentre
   session.TypeInto(window, control.x, control.y, text);
 }
 
+// Clicks OK, an error box's only button, in the box's bottom-right corner.
+inline void ClickErrorBoxOk(XSession& session, const std::string& box) {
+  const WindowGeometry geometry = session.Geometry(box);
+  session.Click(box, geometry.width - 32, geometry.height - 23);
+}
+
+// Moves a window to the right of the main window, `down` device pixels below its top, where
+// it hides nothing of the view.
+inline void MoveBeside(XSession& session, const std::string& window, const std::string& form1,
+                       int down) {
+  const WindowGeometry main = session.Geometry(form1);
+  session.Run("xdotool windowmove --sync " + window + " " +
+              std::to_string(main.x + main.width + 10) + " " + std::to_string(main.y + down));
+}
+
 // Clicks "Set BitMap" and waits for the cube to show: pure blue at view pixel (255, 0).
 inline bool GenerateCube(XSession& session, const std::string& window) {
   const WindowGeometry geometry = session.Geometry(window);
@@ -105,4 +134,16 @@ inline bool GenerateCube(XSession& session, const std::string& window) {
                Screenshot::Rgb{0, 0, 255};
       },
       30);
+}
+
+// Clicks "save" and returns the bytes of the "pal.bmp" it writes (empty, with a failure, when
+// none appears).
+inline std::vector<std::uint8_t> SavePalBmp(XSession& session, const std::string& form1) {
+  Click(session, form1, mainwindow::kSave);
+  const std::filesystem::path file = session.WorkDir() / "pal.bmp";
+  if (!WaitUntil([&] { return std::filesystem::exists(file); }, 30)) {
+    ADD_FAILURE() << "no pal.bmp was saved";
+    return {};
+  }
+  return ReadFileBytes(file);
 }

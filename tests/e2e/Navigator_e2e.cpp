@@ -14,8 +14,7 @@ TEST(Navigator, AClickOnTheThumbnailScrollsTheMainViewThere) {
   Click(session, form1, mainwindow::kNavigator);
   const std::string form3 = session.WaitForWindow("Form3");
   // The navigator opens over the main window's top-left corner; move it clear of the view.
-  session.Run("xdotool windowmove --sync " + form3 + " " +
-              std::to_string(main.x + main.width + 10) + " " + std::to_string(main.y));
+  MoveBeside(session, form3, form1, 0);
   ASSERT_GE(session.Geometry(form3).x, main.x + main.width);
 
   // Thumbnail (X, Y) = (100, 50) is picture column 1000, row 500.

@@ -1,14 +1,14 @@
 #include "BmpReader.h"
 #include "IndependentColourMaths.h"
 #include "MainWindow.h"
+#include "TemporaryDirectory.h"
 #include "TypedScan.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,29 +30,6 @@ independent::Rgb PictureAt(int x, int y) {
   }
   return {x * 255 / (kWidth - 1), y * 255 / (kHeight - 1), (x + 2 * y) % 256};
 }
-
-// A directory of its own for the test's files, removed afterwards.
-class TestDirectory {
-public:
-  TestDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shadecube-picture-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
-    }
-    path_ = pattern;
-  }
-  ~TestDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TestDirectory(const TestDirectory&) = delete;
-  TestDirectory& operator=(const TestDirectory&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
 
 // Writes the picture as a PNG: a PPM byte by byte, turned into an 8-bit RGB PNG without
 // ancillary chunks (no gamma to apply) by ImageMagick, which the screenshots use too.
@@ -100,11 +77,9 @@ bool ShowsThePicture(const Screenshot& shot, const WindowGeometry& window,
 }
 
 constexpr char kTitle[] = "photo.png - ShadeCube";
-// Error boxes are captioned with the application's title.
-constexpr char kBoxTitle[] = "shadecube";
 
 TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
-  const TestDirectory dir;
+  const TemporaryDirectory dir("shadecube-picture");
   const std::filesystem::path png = MakePng(dir.Path());
   XSession session({}, {png.string()});
   const std::string form1 = session.WaitForWindow(kTitle);
@@ -130,13 +105,12 @@ TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
 }
 
 TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {
-  const TestDirectory dir;
+  const TemporaryDirectory dir("shadecube-picture");
   const std::filesystem::path png = MakePng(dir.Path());
   // The first half of a good file.
   const std::filesystem::path broken = dir.Path() / "broken.png";
   {
-    std::ifstream in(png, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadWholeFile(png);
     std::ofstream(broken, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   }
   XSession session({}, {png.string()});
@@ -155,10 +129,10 @@ TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {
   bool boxShown = false;
   for (int attempt = 0; attempt < 3 && !boxShown; ++attempt) {
     session.Keys(dialog, "Return");
-    boxShown = WaitUntil([&] { return session.WindowMapped(kBoxTitle); }, 3);
+    boxShown = WaitUntil([&] { return session.WindowMapped(kErrorBoxTitle); }, 3);
   }
   ASSERT_TRUE(boxShown) << "no message box";
-  const std::string box = session.WaitForWindow(kBoxTitle, 5);
+  const std::string box = session.WaitForWindow(kErrorBoxTitle, 5);
   EXPECT_FALSE(session.WindowMapped("Open a picture"));
 
   // While the message shows, the picture stays in the view around it.
@@ -166,10 +140,9 @@ TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {
   const Screenshot withBox = session.Shoot();
   EXPECT_TRUE(ShowsThePicture(withBox, window, boxArea)) << "the picture changed behind the box";
 
-  // OK, the only button, in the box's bottom-right corner. (Without a window manager the
-  // keyboard stays where the closed file dialog left it.)
-  session.Click(box, boxArea.width - 32, boxArea.height - 23);
-  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped(kBoxTitle); }, 10));
+  // A click: without a window manager the keyboard stays where the closed file dialog left it.
+  ClickErrorBoxOk(session, box);
+  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped(kErrorBoxTitle); }, 10));
   EXPECT_TRUE(ShowsThePicture(
       ShootUntil(
           session, [&](const Screenshot& s) { return ShowsThePicture(s, window); }, 10),

@@ -1,5 +1,6 @@
 // Saving in the real program when a limit or a signal gets in the way.
 #include "MainWindow.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,11 +30,6 @@ constexpr std::uintmax_t kTenPercentFileSize = 54 + 409u * 1228u;
 
 void WriteOldFile(const fs::path& dir) {
   std::ofstream(dir / "pal.bmp", std::ios::binary) << kOldContent;
-}
-
-std::string Content(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Left-over files of a save: pal.bmp.XXXXXX.
@@ -77,13 +72,13 @@ TEST(Save, AFileSizeLimitShowsTheWriteErrorAndTheProgramGoesOn) {
   WriteOldFile(session.WorkDir());
   Click(session, form1, mainwindow::kSave);
 
-  const std::string box = session.WaitForWindow("shadecube");
-  EXPECT_EQ(Content(session.WorkDir() / "pal.bmp"), kOldContent);
+  const std::string box = session.WaitForWindow(kErrorBoxTitle);
+  EXPECT_EQ(ReadWholeFile(session.WorkDir() / "pal.bmp"), kOldContent);
   EXPECT_TRUE(TemporaryFiles(session.WorkDir()).empty());
   // The box has the focus; sent to its window, the key's release would find it gone.
   ASSERT_TRUE(WaitUntil([&] { return session.Run("xdotool getwindowfocus") == box + "\n"; }, 10));
   session.Run("xdotool key Return");
-  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped("shadecube"); }, 10));
+  ASSERT_TRUE(WaitUntil([&] { return !session.WindowMapped(kErrorBoxTitle); }, 10));
   ASSERT_EQ(session.WaitForProgramExit(0), -1) << "the program ended";
 
   Click(session, form1, mainwindow::kZoom10);
@@ -94,7 +89,7 @@ TEST(Save, AFileSizeLimitShowsTheWriteErrorAndTheProgramGoesOn) {
         return fs::file_size(session.WorkDir() / "pal.bmp", ignored) == kTenPercentFileSize;
       },
       20));
-  EXPECT_FALSE(session.WindowMapped("shadecube"));
+  EXPECT_FALSE(session.WindowMapped(kErrorBoxTitle));
   EXPECT_TRUE(TemporaryFiles(session.WorkDir()).empty());
 }
 
@@ -141,7 +136,7 @@ TEST(Save, ASignalDuringASaveKeepsTheOldFileAndLeavesNoTemporary) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(TemporaryFiles(session.WorkDir()).empty());
-  if (Content(session.WorkDir() / "pal.bmp") != kOldContent) {
+  if (ReadWholeFile(session.WorkDir() / "pal.bmp") != kOldContent) {
     ASSERT_EQ(fs::file_size(session.WorkDir() / "pal.bmp"), kCubeFileSize)
         << "pal.bmp is neither the old file nor the whole new one";
     GTEST_SKIP() << "the save was complete before the signal came";

@@ -6,12 +6,11 @@
 
 namespace {
 
-// The strips and the swatch, in window pixels with the window unscrolled.
-constexpr int kLighterLeft = 8;
-constexpr int kDarkerLeft = 64;
-constexpr int kStripTop = 88;
-constexpr int kSwatchLeft = 32;
-constexpr int kSwatchTop = 536;
+using mainwindow::kDarkerLeft;
+using mainwindow::kLighterLeft;
+using mainwindow::kStripTop;
+using mainwindow::kSwatchLeft;
+using mainwindow::kSwatchTop;
 
 using Rgb = Screenshot::Rgb;
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,13 +27,7 @@ inline std::vector<std::uint8_t> ScanTypedShadesAndSave(XSession& session,
   TypeInto(session, form1, mainwindow::kStartBox, std::to_string(kTypedStart));
   TypeInto(session, form1, mainwindow::kEndBox, std::to_string(kTypedEnd));
   Click(session, form1, mainwindow::kScan);
-  Click(session, form1, mainwindow::kSave);
-  const std::filesystem::path file = session.WorkDir() / "pal.bmp";
-  if (!WaitUntil([&] { return std::filesystem::exists(file); }, 30)) {
-    ADD_FAILURE() << "no pal.bmp was saved";
-    return {};
-  }
-  return ReadFileBytes(file);
+  return SavePalBmp(session, form1);
 }
 
 // Compares a saved picture of width x height with original(x, y) whitened where it is one of

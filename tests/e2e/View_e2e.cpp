@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 TEST(View, AHalfSizeViewSavesAsAHalfSizeBmp) {
@@ -14,13 +13,9 @@ TEST(View, AHalfSizeViewSavesAsAHalfSizeBmp) {
   Click(session, form1, mainwindow::kZoom50);
   // Leave the crosshair drawn over the view: it must not reach the file.
   session.MoveMouse(form1, mainwindow::kViewLeft + 300, 200);
-  Click(session, form1, mainwindow::kSave);
 
-  const std::filesystem::path file = session.WorkDir() / "pal.bmp";
-  constexpr std::uintmax_t kSize = 54 + 2048u * 2048u * 3u;
-  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(file); }, 20));
-  ASSERT_EQ(std::filesystem::file_size(file), kSize);
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(file);
+  const std::vector<std::uint8_t> bytes = SavePalBmp(session, form1);
+  ASSERT_EQ(bytes.size(), 54 + 2048u * 2048u * 3u);
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
   EXPECT_EQ(LittleEndian32(bytes, 18), 2048u);

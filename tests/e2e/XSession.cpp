@@ -1,12 +1,13 @@
 #include "XSession.h"
 
+#include "WholeFile.h"
+
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -116,18 +117,12 @@ XSession::XSession(const std::vector<std::string>& launcher,
     : XSession(Launching(launcher, arguments)) {}
 
 XSession::XSession(const XSessionOptions& options) {
-  std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-e2e-XXXXXX");
-  if (mkdtemp(dirTemplate.data()) == nullptr) {
-    throw std::runtime_error("cannot create a working directory");
-  }
-  workDir_ = dirTemplate;
-
   // Xvfb picks a free display and writes its number to the pipe.
   xvfbPid_ =
       SpawnReporting({"Xvfb", "-displayfd", "", "-screen", "0", options.screen, "-nolisten", "tcp"},
-                     2, {}, workDir_ / "xvfb.log", display_);
+                     2, {}, WorkDir() / "xvfb.log", display_);
   if (display_.empty()) {
-    throw std::runtime_error("Xvfb did not start; see " + (workDir_ / "xvfb.log").string());
+    throw std::runtime_error("Xvfb did not start; see " + (WorkDir() / "xvfb.log").string());
   }
   display_ = ":" + display_;
 
@@ -135,10 +130,10 @@ XSession::XSession(const XSessionOptions& options) {
   if (options.privateBus) {
     // The bus starts the accessibility bus on demand, which needs the display.
     busPid_ = SpawnReporting({"dbus-daemon", "--session", "--nofork", "--print-address="}, 3,
-                             {"DISPLAY=" + display_}, workDir_ / "dbus.log", busAddress_);
+                             {"DISPLAY=" + display_}, WorkDir() / "dbus.log", busAddress_);
     if (busAddress_.empty()) {
       throw std::runtime_error("dbus-daemon did not start; see " +
-                               (workDir_ / "dbus.log").string());
+                               (WorkDir() / "dbus.log").string());
     }
     environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
   }
@@ -147,7 +142,7 @@ XSession::XSession(const XSessionOptions& options) {
   std::vector<std::string> command = options.launcher;
   command.push_back(SHADECUBE_EXE);
   command.insert(command.end(), options.arguments.begin(), options.arguments.end());
-  appPid_ = Spawn(command, environment, workDir_, workDir_ / "shadecube.log");
+  appPid_ = Spawn(command, environment, WorkDir(), WorkDir() / "shadecube.log");
 }
 
 void XSession::SignalProgram(int signal) {
@@ -173,8 +168,6 @@ XSession::~XSession() {
   Stop(appPid_);
   Stop(busPid_);
   Stop(xvfbPid_);
-  std::error_code ignored;
-  std::filesystem::remove_all(workDir_, ignored);
 }
 
 std::string XSession::Run(const std::string& command) {
@@ -213,8 +206,7 @@ std::string XSession::WaitForWindow(const std::string& title, int timeoutSeconds
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   // What the program said, to tell a crash or a hang from a slow start.
-  std::ifstream log(workDir_ / "shadecube.log");
-  const std::string output{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  const std::string output = ReadWholeFile(WorkDir() / "shadecube.log");
   throw std::runtime_error(
       "no window titled " + title + " appeared; the program " +
       (appPid_ > 0 && waitpid(appPid_, nullptr, WNOHANG) == 0 ? "still runs" : "has ended") +
@@ -273,7 +265,7 @@ void XSession::TypeInto(const std::string& windowId, int x, int y, const std::st
 }
 
 Screenshot XSession::Shoot() {
-  const std::filesystem::path file = workDir_ / "shot.ppm";
+  const std::filesystem::path file = WorkDir() / "shot.ppm";
   Run("import -window root -depth 8 " + file.string());
   std::ifstream in(file, std::ios::binary);
   std::string magic;

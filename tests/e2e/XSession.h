@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IndependentColourMaths.h"
+#include "TemporaryDirectory.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +53,7 @@ public:
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
-  const std::filesystem::path& WorkDir() const { return workDir_; }
+  const std::filesystem::path& WorkDir() const { return workDir_.Path(); }
 
   // The id of the mapped window with exactly this title, waiting up to timeoutSeconds.
   std::string WaitForWindow(const std::string& title, int timeoutSeconds = 20);
@@ -82,7 +83,7 @@ public:
   std::string Run(const std::string& command);
 
 private:
-  std::filesystem::path workDir_;
+  TemporaryDirectory workDir_{"shadecube-e2e"};
   std::string display_;
   // The private bus's address; empty without one.
   std::string busAddress_;

@@ -1,4 +1,6 @@
 #include "PngFile.h"
+#include "TemporaryDirectory.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -6,8 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,15 +97,11 @@ TEST(PngFile, RefusesPixelsThatDoNotFillTheSquare) {
 }
 
 TEST(PngFile, WritesTheEncodedBytesAndNamesAFileItCannotWrite) {
-  const std::filesystem::path directory =
-      std::filesystem::temp_directory_path() / ("shadecube-png-" + std::to_string(getpid()));
-  std::filesystem::create_directories(directory);
+  const TemporaryDirectory temporary("shadecube-png");
+  const std::filesystem::path& directory = temporary.Path();
   const IconRaster icon = Sample(3);
   WritePng(directory / "icon.png", icon);
-  std::ifstream in(directory / "icon.png", std::ios::binary);
-  const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-  EXPECT_EQ(written, EncodePng(icon));
+  EXPECT_EQ(ReadWholeFile<std::vector<std::uint8_t>>(directory / "icon.png"), EncodePng(icon));
 
   const std::filesystem::path missing = directory / "no such directory" / "icon.png";
   try {
@@ -114,7 +110,6 @@ TEST(PngFile, WritesTheEncodedBytesAndNamesAFileItCannotWrite) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
   }
-  std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -3,18 +3,16 @@
 // BMP files as the tests read them, on their own terms and without the program's writer.
 
 #include "IndependentColourMaths.h"
+#include "WholeFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 // Every byte of a file; none when it cannot be read.
 inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ReadWholeFile<std::vector<std::uint8_t>>(file);
 }
 
 // The little-endian field at byte offset at. Throws std::out_of_range past the end.

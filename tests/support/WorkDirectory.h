@@ -1,17 +1,19 @@
 #pragma once
 
+#include "TemporaryDirectory.h"
+#include "WholeFile.h"
+
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <sys/resource.h>
@@ -24,21 +26,17 @@ protected:
   using Bytes = std::vector<std::uint8_t>;
 
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "shadecube_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-    directory_ = pattern;
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
+    directory_.emplace("shadecube_test", testing::TempDir());
+    std::filesystem::current_path(directory_->Path());
   }
 
   void TearDown() override {
     std::filesystem::current_path(previous_);
-    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::remove_all(directory_);
+    directory_.reset();
   }
 
-  const std::filesystem::path& Directory() const { return directory_; }
+  const std::filesystem::path& Directory() const { return directory_->Path(); }
 
   static std::string FullPath(const std::string& name) {
     return (std::filesystem::current_path() / name).string();
@@ -48,17 +46,20 @@ protected:
   std::set<std::string> Entries() const {
     std::set<std::string> names;
     for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(directory_)) {
+         std::filesystem::directory_iterator(directory_->Path())) {
       names.insert(entry.path().filename().string());
     }
     return names;
   }
 
+  // Throws std::filesystem::filesystem_error when there is no such file, where an empty
+  // result could pass for an empty file.
   static Bytes ReadFile(const std::filesystem::path& path) {
-    Bytes bytes(std::filesystem::file_size(path));
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
+    if (!std::filesystem::is_regular_file(path)) {
+      throw std::filesystem::filesystem_error(
+          "no such file", path, std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+    return ReadWholeFile<Bytes>(path);
   }
 
   static void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
@@ -91,6 +92,6 @@ protected:
   }
 
 private:
-  std::filesystem::path directory_;
   std::filesystem::path previous_;
+  std::optional<TemporaryDirectory> directory_;
 };

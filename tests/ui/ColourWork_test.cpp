@@ -39,13 +39,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class ColourWorkTest : public WindowsTest {
+class ColourWorkTest : public ActiveWindowsTest {
 protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
-  }
-
   static void ClickView(int x, int y) {
     Move(Form1->Image3, x, y);
     Press(Form1->Image3, TMouseButton::mbLeft, x, y);
@@ -155,9 +150,7 @@ TEST_F(ColourWorkTest, CopyButtonsAndCtrlCPutTheColourOnTheClipboard) {
     SetClipboardText("");
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*form)));
-    TButton* away = form == Form1 ? Form1->Button4 : Form2->Button1;
-    away->SetFocus();
-    Key(WidgetOf(*away), Qt::Key_C, Qt::ControlModifier);
+    PressKeyOn(form == Form1 ? Form1->Button4 : Form2->Button1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ClipboardText(), "#0000FF") << form->Caption();
   }
 
@@ -425,11 +418,11 @@ TEST_P(ExportPaletteTest, WritesBothStripsAsAPaletteFile) {
   Form1->Edit1->SetText("9");
   Form1->Edit2->SetText("11");
   Form1->Button3->Click();
-  AnswerSaveDialog((workDir_ / c.chosen).string());
+  AnswerSaveDialog((WorkDir() / c.chosen).string());
   ChooseFromStripMenu(Form1->Image1, "Export palette...");
   ASSERT_TRUE(errors_.empty()) << errors_.front();
-  ASSERT_TRUE(std::filesystem::exists(workDir_ / c.written));
-  EXPECT_EQ(ShadesIn(workDir_ / c.written, c.css),
+  ASSERT_TRUE(std::filesystem::exists(WorkDir() / c.written));
+  EXPECT_EQ(ShadesIn(WorkDir() / c.written, c.css),
             (std::vector<std::string>{"lighter 9% #FF1717", "lighter 10% #FF1A1A",
                                       "darker 9% #E80000", "darker 10% #E50000"}));
 }
@@ -445,12 +438,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportPaletteTest,
 
 TEST_F(ExportPaletteTest, AnUnwritablePlaceSaysWhyAndWritesNothing) {
   Form1->Button3->Click();
-  const std::filesystem::path target = workDir_ / "missing" / "red.gpl";
+  const std::filesystem::path target = WorkDir() / "missing" / "red.gpl";
   AnswerSaveDialog(target.string());
   ChooseFromStripMenu(Form1->Image1, "Export palette...");
   EXPECT_EQ(errors_, std::vector<std::string>{"Cannot create file \"" + target.string() +
                                               "\". No such file or directory."});
-  EXPECT_FALSE(std::filesystem::exists(workDir_ / "missing"));
+  EXPECT_FALSE(std::filesystem::exists(WorkDir() / "missing"));
 }
 
 TEST_F(ColourWorkTest, CopyShadesWithoutStripsSaysSo) {

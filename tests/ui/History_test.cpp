@@ -3,9 +3,6 @@
 #include "TestPictures.h"
 #include "Unit1.h"
 #include "Unit3.h"
-#include "qt/Widgets.h"
-
-#include <QTest>
 
 #include <cstddef>
 #include <cstdint>
@@ -76,21 +73,14 @@ int WhitePixels(const TBitmap& bitmap) {
   return count;
 }
 
-class HistoryTest : public WindowsTest {
+class HistoryTest : public ActiveWindowsTest {
 protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
-  }
-
   // Keys in the main window, away from the edit boxes, which take Ctrl+Z themselves.
-  static void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    Form1->Button4->SetFocus();
-    QTest::keyClick(WidgetOf(*Form1->Button4), key, modifiers);
+  static void Undo() { PressKeyOn(Form1->Button4, Qt::Key_Z, Qt::ControlModifier); }
+  static void RedoShiftZ() {
+    PressKeyOn(Form1->Button4, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   }
-  static void Undo() { Keys(Qt::Key_Z, Qt::ControlModifier); }
-  static void RedoShiftZ() { Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-  static void RedoY() { Keys(Qt::Key_Y, Qt::ControlModifier); }
+  static void RedoY() { PressKeyOn(Form1->Button4, Qt::Key_Y, Qt::ControlModifier); }
 
   static void ScrollTo(int horz, int vert) {
     Form1->HorzScrollBar().SetPosition(horz);

@@ -7,13 +7,11 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "qt/Widgets.h"
+#include "WholeFile.h"
 
 #include <QFileDialog>
-#include <QTest>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,19 +22,15 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 3000;
 
-class OpenPictureTest : public WindowsTest {
+class OpenPictureTest : public ActiveWindowsTest {
 protected:
   void SetUp() override {
-    WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    ActiveWindowsTest::SetUp();
     picture_ = WriteTestPng("tall.png", kWidth, kHeight);
   }
 
   // Ctrl+O in the main window, away from the edit boxes, which take keys of their own.
-  static void PressCtrlO() {
-    Form1->Button4->SetFocus();
-    QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_O, Qt::ControlModifier);
-  }
+  static void PressCtrlO() { PressKeyOn(Form1->Button4, Qt::Key_O, Qt::ControlModifier); }
 
   // Generates the cube and leaves the view at 50 %, scrolled away from the corner.
   static void ViewTheCubeScrolled() {
@@ -123,7 +117,7 @@ TEST_F(OpenPictureTest, APathGivenAtStartUpOpensOnceTheWindowsExist) {
 }
 
 TEST_F(OpenPictureTest, APictureThatCannotOpenAtStartUpLeavesTheStartAsItIs) {
-  const std::string missing = (workDir_ / "missing.png").string();
+  const std::string missing = (WorkDir() / "missing.png").string();
   OpenPictureAtStartUp(missing);
   EXPECT_EQ(errors_, std::vector<std::string>{"Cannot open \"" + missing +
                                               "\": No such file or directory."});
@@ -165,7 +159,7 @@ TEST_P(RefusalTest, ShowsTheMessageAndKeepsEverything) {
   const std::unique_ptr<TBitmap> shown = CopyOf(*Form1->Image3->Picture().Bitmap());
   const std::size_t steps = Form1->History().UndoSteps();
 
-  const std::string file = c.make(workDir_);
+  const std::string file = c.make(WorkDir());
   AnswerFileDialog(file);
   PressCtrlO();
 
@@ -184,8 +178,7 @@ TEST_P(RefusalTest, ShowsTheMessageAndKeepsEverything) {
 
 std::string Truncated(const std::filesystem::path& dir) {
   const std::string whole = WriteTestPng(dir / "whole.png", 300, 200);
-  std::ifstream in(whole, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = ReadWholeFile(whole);
   return WriteFile(dir / "cut.png", bytes.substr(0, bytes.size() / 2));
 }
 

@@ -1,5 +1,7 @@
 #include "WindowsFixture.h"
 
+#include "ColourChannels.h"
+#include "IndependentColourMaths.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "qt/Widgets.h"
@@ -13,18 +15,7 @@
 
 namespace {
 
-struct Channels {
-  int red, green, blue;
-  friend bool operator==(const Channels&, const Channels&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Channels& c) {
-  return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
-}
-
-Channels ChannelsOf(TColor colour) {
-  return {colour.Red(), colour.Green(), colour.Blue()};
-}
+using independent::Rgb;
 
 // The channel boxes as numbers: the main window's, then Form2's.
 std::vector<std::string> ChannelBoxes() {
@@ -32,7 +23,7 @@ std::vector<std::string> ChannelBoxes() {
           Form2->Edit1->Text(), Form2->Edit2->Text(), Form2->Edit3->Text()};
 }
 
-std::vector<std::string> TwiceAsText(const Channels& c) {
+std::vector<std::string> TwiceAsText(const Rgb& c) {
   const std::vector<std::string> once = {std::to_string(c.red), std::to_string(c.green),
                                          std::to_string(c.blue)};
   return {once[0], once[1], once[2], once[0], once[1], once[2]};
@@ -62,7 +53,7 @@ protected:
 
 struct PickCase {
   int x, y;
-  Channels expected;  // the cube's own colour there
+  Rgb expected;  // the cube's own colour there
 };
 
 // With the pointer moved to the press position first, the crosshair passes through it. Where
@@ -88,13 +79,13 @@ TEST_F(PickTest, PicksTheCubesOwnColourUnderTheCrosshair) {
     SCOPED_TRACE(testing::Message() << "pick at " << pick.x << "," << pick.y);
     Move(Form1->Image3, pick.x, pick.y);
     const TColor underPointer = shown.Pixel(pick.x, pick.y);
-    if (ChannelsOf(underPointer) != pick.expected) {
+    if (RgbOf(underPointer) != pick.expected) {
       ++shownInverted;
     }
 
     ClickView(pick.x, pick.y);
 
-    EXPECT_EQ(ChannelsOf(Form1->PickColor()), pick.expected);
+    EXPECT_EQ(RgbOf(Form1->PickColor()), pick.expected);
     EXPECT_EQ(Form1->PickColor().Raw() >> 24, 0u);
     EXPECT_EQ(ChannelBoxes(), TwiceAsText(pick.expected));
     EXPECT_EQ(Form2->Label1->Caption(), "X = " + std::to_string(pick.x));

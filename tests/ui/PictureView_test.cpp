@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "ColourChannels.h"
 #include "IndependentColourMaths.h"
 #include "PictureFile.h"
 #include "TestPictures.h"
@@ -134,8 +135,7 @@ std::unique_ptr<TBitmap> Scanned(const TBitmap& picture, independent::Rgb target
   auto scanned = CopyOf(picture);
   for (int y = 0; y < scanned->Height(); ++y) {
     for (int x = 0; x < scanned->Width(); ++x) {
-      const TColor colour = scanned->Pixel(x, y);
-      if (shades.count(independent::Packed({colour.Red(), colour.Green(), colour.Blue()})) != 0) {
+      if (shades.count(independent::Packed(RgbOf(scanned->Pixel(x, y)))) != 0) {
         scanned->SetPixel(x, y, clWhite);
       }
     }

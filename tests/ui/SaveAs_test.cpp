@@ -3,11 +3,9 @@
 #include "PictureFile.h"
 #include "TestPictures.h"
 #include "Unit1.h"
-#include "qt/Widgets.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -26,16 +24,10 @@ std::string Head(const std::filesystem::path& file, std::size_t count) {
   return bytes;
 }
 
-class SaveAsTest : public WindowsTest {
+class SaveAsTest : public ActiveWindowsTest {
 protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
-  }
-
   static void PressCtrlShiftS() {
-    Form1->Button4->SetFocus();
-    QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKeyOn(Form1->Button4, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   }
 
   // An opened picture at 50 %, with the crosshair drawn over it.
@@ -78,7 +70,7 @@ TEST_P(SaveAsFormatTest, WritesTheShownPictureWithoutTheCrosshairInTheNamesForma
     for (const QString& filter : files.nameFilters()) {
       filters.push_back(filter.toStdString());
     }
-    AcceptFileDialog(dialog, (workDir_ / c.typed).string());
+    AcceptFileDialog(dialog, (WorkDir() / c.typed).string());
   });
   PressCtrlShiftS();
   ASSERT_TRUE(errors_.empty()) << errors_.front();
@@ -100,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveAsFormatTest,
 
 TEST_F(SaveAsTest, AnotherExtensionIsRefusedAndNothingIsWritten) {
   ShowZoomedPictureWithCrosshair();
-  const std::string file = (workDir_ / "shown.jpg").string();
+  const std::string file = (WorkDir() / "shown.jpg").string();
   AnswerFileDialog(file);
   PressCtrlShiftS();
   EXPECT_EQ(errors_, std::vector<std::string>{"Cannot save \"" + file +
@@ -128,7 +120,7 @@ TEST_F(SaveAsTest, WithoutAPictureNoDialogOpens) {
 
 TEST_F(SaveAsTest, AFileThatCannotBeCreatedGivesTheSavesMessage) {
   ShowZoomedPictureWithCrosshair();
-  const std::string file = (workDir_ / "missing" / "shown.png").string();
+  const std::string file = (WorkDir() / "missing" / "shown.png").string();
   AnswerFileDialog(file);
   PressCtrlShiftS();
   EXPECT_EQ(errors_, std::vector<std::string>{"Cannot create file \"" + file +

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "ColourChannels.h"
 #include "IndependentColourMaths.h"
 #include "Unit1.h"
 
@@ -147,8 +148,7 @@ TEST_F(ScanTest, TheCrosshairIsNotPartOfWhatIsScanned) {
   const TBitmap& result = *Form1->WorkBitmap();
   EXPECT_NE(result.Pixel(crossX, 10), clWhite);
   // Where that colour really is in the cube, it is found.
-  const independent::CubePosition natural =
-      independent::CubePositionOf({crossColour.Red(), crossColour.Green(), crossColour.Blue()});
+  const independent::CubePosition natural = independent::CubePositionOf(RgbOf(crossColour));
   EXPECT_EQ(result.Pixel(natural.x, natural.y), clWhite);
 }
 

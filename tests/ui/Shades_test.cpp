@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "ColourChannels.h"
 #include "IndependentColourMaths.h"
 #include "ShadeArithmetic.h"
 #include "SliderThumb.h"
@@ -20,9 +21,6 @@ namespace {
 
 using independent::Rgb;
 
-Rgb RgbOf(TColor colour) {
-  return {colour.Red(), colour.Green(), colour.Blue()};
-}
 TColor ColourOf(Rgb rgb) {
   return TColor::FromChannels(rgb.red, rgb.green, rgb.blue);
 }

@@ -1,9 +1,11 @@
 #include "WindowsFixture.h"
 
 #include "BmpReader.h"
+#include "ColourChannels.h"
 #include "IndependentColourMaths.h"
 #include "TestPictures.h"
 #include "Unit1.h"
+#include "WholeFile.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -25,8 +27,7 @@ using independent::CubeColourAt;
 using independent::Rgb;
 
 Rgb PixelOf(const TBitmap& picture, int x, int y) {
-  const TColor colour = picture.Pixel(x, y);
-  return {colour.Red(), colour.Green(), colour.Blue()};
+  return RgbOf(picture.Pixel(x, y));
 }
 
 // What the inverting red pen leaves on a pixel.
@@ -267,12 +268,9 @@ TEST_F(ViewTest, ResizingTheWindowRestoresTheFullSizePicture) {
 class SaveTest : public WindowsTest {
 protected:
   void WriteOldFile() { std::ofstream("pal.bmp", std::ios::binary) << "the previous picture"; }
-  void ExpectOldFileIntact() {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes("pal.bmp");
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "the previous picture");
-  }
+  void ExpectOldFileIntact() { EXPECT_EQ(ReadWholeFile("pal.bmp"), "the previous picture"); }
   void ExpectOnlyPalBmp() {
-    for (const auto& entry : std::filesystem::directory_iterator(workDir_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(WorkDir())) {
       EXPECT_EQ(entry.path().filename(), "pal.bmp") << "left behind: " << entry.path();
     }
   }
@@ -317,9 +315,9 @@ TEST_F(SaveTest, NoPictureIsRefusedAndTheOldFileStays) {
 TEST_F(SaveTest, AFileThatCannotBeCreatedNamesItsFullPath) {
   Form1->Button1->Click();
   {
-    const UnwritableDirectory readOnly(workDir_);
+    const UnwritableDirectory readOnly(WorkDir());
     if (!readOnly.Active()) {
-      GTEST_SKIP() << "this machine cannot make " << workDir_ << " refuse new files";
+      GTEST_SKIP() << "this machine cannot make " << WorkDir() << " refuse new files";
     }
     Form1->Button5->Click();
   }
@@ -327,7 +325,7 @@ TEST_F(SaveTest, AFileThatCannotBeCreatedNamesItsFullPath) {
   const std::string path = (std::filesystem::current_path() / "pal.bmp").string();
   const std::string reason = geteuid() == 0 ? "Operation not permitted" : "Permission denied";
   EXPECT_EQ(errors_[0], "Cannot create file \"" + path + "\". " + reason + ".");
-  EXPECT_TRUE(std::filesystem::is_empty(workDir_));
+  EXPECT_TRUE(std::filesystem::is_empty(WorkDir()));
 }
 
 TEST_F(SaveTest, AFailingWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "Application.h"
+#include "Button.h"
 #include "Image.h"
 #include "Startup.h"
 #include "Unit1.h"
@@ -15,11 +16,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
-
-#include <cstdlib>
 
 namespace {
 
@@ -55,10 +55,8 @@ void Send(TImage* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButt
 
 void WindowsTest::SetUp() {
   previousDir_ = std::filesystem::current_path();
-  std::string dirTemplate = (std::filesystem::temp_directory_path() / "shadecube-ui-XXXXXX");
-  ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
-  workDir_ = dirTemplate;
-  std::filesystem::current_path(workDir_);
+  workDir_.emplace("shadecube-ui");
+  std::filesystem::current_path(workDir_->Path());
 
   Application->SetMessageSink(
       [this](const std::string& /*caption*/, const std::string& text) { errors_.push_back(text); });
@@ -74,8 +72,7 @@ void WindowsTest::TearDown() {
   Form3 = nullptr;
   Application->SetMessageSink({});
   std::filesystem::current_path(previousDir_);
-  std::error_code ignored;
-  std::filesystem::remove_all(workDir_, ignored);
+  workDir_.reset();
 }
 
 void WindowsTest::Press(TImage* view, TMouseButton button, int x, int y) {
@@ -88,6 +85,11 @@ void WindowsTest::Move(TImage* view, int x, int y, TShiftState held) {
 
 void WindowsTest::Release(TImage* view, TMouseButton button, int x, int y) {
   Send(view, QEvent::MouseButtonRelease, QtButton(button), Qt::NoButton, x, y);
+}
+
+void WindowsTest::PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  button->SetFocus();
+  QTest::keyClick(WidgetOf(*button), key, modifiers);
 }
 
 void WindowsTest::ProcessEvents() {
@@ -156,4 +158,9 @@ void WindowsTest::ScanFor(const std::string& red, const std::string& green, cons
 void WindowsTest::ScanFor(int red, int green, int blue, int start, int end) {
   ScanFor(std::to_string(red), std::to_string(green), std::to_string(blue), std::to_string(start),
           std::to_string(end));
+}
+
+void ActiveWindowsTest::SetUp() {
+  WindowsTest::SetUp();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
 }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "Events.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QDialog;
+class TButton;
 class TForm;
 class TImage;
 
@@ -26,6 +31,9 @@ protected:
   static void Press(TImage* view, TMouseButton button, int x, int y);
   static void Move(TImage* view, int x, int y, TShiftState held = 0);
   static void Release(TImage* view, TMouseButton button, int x, int y);
+  // Focuses button and presses a key on it: a key for the button's window that no edit box
+  // takes for itself.
+  static void PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // Handles pending events (repaints, deferred notifications).
   static void ProcessEvents();
   // Runs answer on the next modal dialog as soon as it is open; answer accepts or rejects it.
@@ -44,12 +52,21 @@ protected:
                       const std::string& start, const std::string& end);
   static void ScanFor(int red, int green, int blue, int start, int end);
 
+  // The test's working directory.
+  const std::filesystem::path& WorkDir() const { return workDir_->Path(); }
+
   // The messages the error boundary showed, in order.
   std::vector<std::string> errors_;
-  std::filesystem::path workDir_;
 
 private:
+  std::optional<TemporaryDirectory> workDir_;
   std::filesystem::path previousDir_;
+};
+
+// The same, with the main window active before each test, so that keys reach it.
+class ActiveWindowsTest : public WindowsTest {
+protected:
+  void SetUp() override;
 };
 
 // Names a parameterised test after its case's `name`.

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ColourValue.h"
+#include "IndependentColourMaths.h"
+
+// A program colour's channels, to compare with the colours worked out independently.
+inline independent::Rgb RgbOf(ColourValue colour) {
+  return {colour.Red(), colour.Green(), colour.Blue()};
+}
