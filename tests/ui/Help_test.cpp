@@ -20,10 +20,9 @@ QWidget* HelpWindow() {
   return nullptr;
 }
 
-// F1 in any of the three windows opens the help over that window; Escape closes it.
-TEST_F(WindowsTest, F1OpensTheHelpOverTheMainWindowAndEscapeClosesIt) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
-  QTest::keyClick(WidgetOf(*Form1->Button4), Qt::Key_F1);
+// F1 opens the help over the window it was pressed in; Escape closes it.
+TEST_F(ActiveWindowsTest, F1OpensTheHelpOverTheMainWindowAndEscapeClosesIt) {
+  PressKeyOn(Form1->Button4, Qt::Key_F1);
   QWidget* help = HelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->isVisible());
