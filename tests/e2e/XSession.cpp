@@ -125,6 +125,13 @@ XSession::XSession(const XSessionOptions& options) {
     throw std::runtime_error("Xvfb did not start; see " + (WorkDir() / "xvfb.log").string());
   }
   display_ = ":" + display_;
+  // A display that has told its number may still refuse a client for a moment; the program
+  // starts only once one gets through.
+  if (!WaitForDisplay()) {
+    Stop(xvfbPid_);
+    throw std::runtime_error("Xvfb on " + display_ + " accepts no client; its output:\n" +
+                             ReadWholeFile(WorkDir() / "xvfb.log"));
+  }
 
   std::vector<std::string> environment = {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
   if (options.privateBus) {
@@ -168,6 +175,21 @@ XSession::~XSession() {
   Stop(appPid_);
   Stop(busPid_);
   Stop(xvfbPid_);
+}
+
+bool XSession::WaitForDisplay() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (Run("xdotool getdisplaygeometry 2>/dev/null && echo ready").find("ready") !=
+        std::string::npos) {
+      return true;
+    }
+    if (waitpid(xvfbPid_, nullptr, WNOHANG) == xvfbPid_) {
+      xvfbPid_ = 0;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
 }
 
 std::string XSession::Run(const std::string& command) {

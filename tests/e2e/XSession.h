@@ -83,6 +83,9 @@ public:
   std::string Run(const std::string& command);
 
 private:
+  // Whether the display takes a client, within 10 seconds and while Xvfb runs.
+  bool WaitForDisplay();
+
   TemporaryDirectory workDir_{"shadecube-e2e"};
   std::string display_;
   // The private bus's address; empty without one.
