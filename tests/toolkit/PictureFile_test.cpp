@@ -328,6 +328,14 @@ const FormatCase kFormatCases[] = {
                      "png");
      },
      {"ff7f7f 00ff00 ffffff", "102030 102030 00ff00"}},
+    // Qt reads a PNG that lacks the end chunk's CRC; the chunk lengths are all within the file.
+    {"PngWithoutItsLastCrc",
+     [] {
+       const Bytes png =
+           Encode(ImageOf<QRgb>(QImage::Format_RGB32, 2, {0xFF102030, 0xFF405060}), "png");
+       return Cut(png, png.size() - 4);
+     },
+     {"102030 405060"}},
     // One bit a pixel, across a byte boundary.
     {"PngOneBit",
      [] {
