@@ -157,6 +157,7 @@ QSize DecodedSize(Kind kind, QSize reported, const std::optional<TPictureSize>& 
   return reported;
 }
 
+// libpng's own limit, which Qt's PNG reader leaves in place.
 constexpr std::int64_t kMostPngSide = 1000000;
 
 // Qt's GIF decoder draws on no screen of 16384 x 16384 pixels or more.
