@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "PictureStructure.h"
 #include "qt/BitmapFromImage.h"
+#include "qt/DecoderWarnings.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QImageReader>
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -72,17 +74,23 @@ bool QtReads(const PictureFormat& format) {
   return QImageReader::supportedImageFormats().contains(QByteArray(format.qtName));
 }
 
-// Qt decodes into at most 16 bytes a pixel (four 32-bit floating-point channels).
-constexpr int kDecodeLimitMiB = static_cast<int>(kMaxPicturePixels * 16 / (1 << 20));
-
 // Qt's reader refuses to allocate more than its process-wide limit (128 or 256 MiB by default,
-// less than a 16384 x 16384 picture needs); raised while one picture is read.
+// less than a 16384 x 16384 picture needs): while one picture is read, the limit is what a
+// picture of its size needs in the widest format Qt decodes to, 16 bytes a pixel (four 32-bit
+// floating-point channels).
 class DecodeAllowance {
 public:
-  DecodeAllowance() : previous_(QImageReader::allocationLimit()) {
-    QImageReader::setAllocationLimit(kDecodeLimitMiB);
-  }
+  DecodeAllowance() : previous_(QImageReader::allocationLimit()) {}
   ~DecodeAllowance() { QImageReader::setAllocationLimit(previous_); }
+
+  // size must be allowed.
+  static void Allow(TPictureSize size) {
+    constexpr std::int64_t kBytesPerPixel = 16;
+    constexpr std::int64_t kMiB = 1 << 20;
+    const std::int64_t bytes = std::max<std::int64_t>(size.width * size.height, 1) * kBytesPerPixel;
+    QImageReader::setAllocationLimit(static_cast<int>((bytes + kMiB - 1) / kMiB));
+  }
+
   DecodeAllowance(const DecodeAllowance&) = delete;
   DecodeAllowance& operator=(const DecodeAllowance&) = delete;
 
@@ -114,12 +122,46 @@ std::string SizeText(std::int64_t width, std::int64_t height) {
   return std::to_string(width) + " x " + std::to_string(height) + " pixels";
 }
 
-void RequireAllowedSize(std::int64_t width, std::int64_t height) {
-  if (width * height > kMaxPicturePixels) {
-    throw EFOpenError("The picture is too large: " + SizeText(width, height) + " (at most " +
-                      std::to_string(kMaxPicturePixels) + ")");
+bool Allowed(TPictureSize size) {
+  return size.width <= 0 || size.height <= 0 || size.height <= kMaxPicturePixels / size.width;
+}
+
+// What the file's own header claims, for the formats whose size Qt's reader tells wrongly or
+// only after it has set memory aside.
+std::optional<TPictureSize> ClaimedSize(Kind kind, int descriptor, std::uint64_t fileSize) {
+  switch (kind) {
+    case Kind::Png:
+      return PngSize(descriptor, fileSize);
+    case Kind::Bmp:
+      return BmpSize(descriptor, fileSize);
+    case Kind::Gif:
+      return GifScreenSize(descriptor, fileSize);
+    case Kind::Webp:
+      return WebpCanvasSize(descriptor, fileSize);
+    default:
+      return std::nullopt;
   }
 }
+
+// The size Qt's decoder gives the picture.
+QSize DecodedSize(Kind kind, QSize reported, const std::optional<TPictureSize>& claimed) {
+  // Qt tells a BMP stored top row first as of a negative height.
+  if (kind == Kind::Bmp && reported.width() > 0 && reported.height() < 0) {
+    return QSize(reported.width(), -reported.height());
+  }
+  // Qt tells a GIF's size by its first frame, but draws it on the logical screen.
+  if (kind == Kind::Gif && claimed && reported.isValid()) {
+    return QSize(claimed->width > 0 ? static_cast<int>(claimed->width) : reported.width(),
+                 claimed->height > 0 ? static_cast<int>(claimed->height) : reported.height());
+  }
+  return reported;
+}
+
+// libpng's own limit, which Qt's PNG reader leaves in place.
+constexpr std::int64_t kMostPngSide = 1000000;
+
+// Qt's GIF decoder draws on no screen of 16384 x 16384 pixels or more.
+constexpr std::int64_t kMostGifPixels = std::int64_t{16384} * 16384 - 1;
 
 // One attempt to read one file; every refusal names the file.
 class PictureRead {
@@ -147,6 +189,21 @@ public:
     const auto fileSize = static_cast<std::uint64_t>(status.st_size);
     const PictureFormat& format = FormatOf(file.Get());
 
+    // Checked before Qt's reader is asked anything: it may set memory aside for what a header
+    // claims before it finds that the file cannot hold it.
+    const std::optional<TPictureSize> claimed = ClaimedSize(format.kind, file.Get(), fileSize);
+    const DecodeAllowance allowance;
+    if (claimed) {
+      RequireAllowedSize(*claimed);
+      // A GIF screen without a width or height takes the first frame's, known later.
+      if (claimed->width > 0 && claimed->height > 0) {
+        DecodeAllowance::Allow(*claimed);
+      }
+    }
+    if (format.kind == Kind::Png && !PngChunksWithinFile(file.Get(), fileSize)) {
+      RefuseDamaged();
+    }
+
     QFile device;
     if (!device.open(file.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
       Refuse("the file could not be read");
@@ -155,32 +212,45 @@ public:
     QImageReader reader(&device, format.qtName);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
-    const QSize stored = reader.size();
+    const QSize stored = DecodedSize(format.kind, reader.size(), claimed);
     if (stored.isEmpty()) {
-      // Qt's BMP reader describes no picture above 16384 x 16384 pixels.
-      if (format.kind == Kind::Bmp) {
-        if (const std::optional<TPictureSize> claimed = BmpSize(file.Get(), fileSize)) {
-          RequireAllowedSize(claimed->width, claimed->height);
-        }
+      // Qt's PNG reader describes no picture above 1,000,000 pixels a side, and offers no way to
+      // lift that limit of its decoder.
+      if (format.kind == Kind::Png && claimed &&
+          std::max(claimed->width, claimed->height) > kMostPngSide) {
+        RefuseUnsupported(format);
       }
       RefuseDamaged();
     }
     const QImageIOHandler::Transformations orientation = reader.transformation();
     const bool turned = orientation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize shown = turned ? stored.transposed() : stored;
-    RequireAllowedSize(shown.width(), shown.height());
+    RequireAllowedSize({shown.width(), shown.height()});
     if ((format.kind == Kind::Bmp && !BmpFileComplete(file.Get(), fileSize)) ||
         (format.kind == Kind::Gif && !GifFirstFrameComplete(file.Get(), fileSize))) {
       RefuseDamaged();
+    }
+    if (format.kind == Kind::Gif &&
+        std::int64_t{stored.width()} * stored.height() > kMostGifPixels) {
+      RefuseUnsupported(format);
     }
     // Allocated before decoding, so that a picture too big for the memory left fails at once.
     std::unique_ptr<TBitmap> bitmap = NewBitmap(shown);
 
     QImage image;
     {
-      const DecodeAllowance allowance;
+      DecodeAllowance::Allow({stored.width(), stored.height()});
+      const DecoderWarnings warnings;
       if (!reader.read(&image)) {
+        if (format.kind == Kind::Tiff && reader.error() == QImageReader::InvalidDataError &&
+            TiffTiledOrDeepCmyk(file.Get(), fileSize)) {
+          RefuseUnsupported(format);
+        }
         RefuseFor(reader.error());
+      }
+      // The JPEG decoder fills what it could not read with grey, and only warns.
+      if (format.kind == Kind::Jpeg && warnings.AnyContains("premature end")) {
+        RefuseDamaged();
       }
     }
     if (format.kind == Kind::Jpeg &&
@@ -200,6 +270,13 @@ public:
   }
 
 private:
+  void RequireAllowedSize(TPictureSize size) const {
+    if (!Allowed(size)) {
+      Refuse("the picture is too large: " + SizeText(size.width, size.height) + " (at most " +
+             std::to_string(kMaxPicturePixels) + ")");
+    }
+  }
+
   [[noreturn]] void Refuse(const std::string& reason) const {
     std::error_code ignored;
     const std::filesystem::path full =
@@ -208,6 +285,11 @@ private:
   }
 
   [[noreturn]] void RefuseDamaged() const { Refuse("the file is truncated or damaged"); }
+
+  // A file of a kind Qt's reader for its format does not decode.
+  [[noreturn]] void RefuseUnsupported(const PictureFormat& format) const {
+    Refuse(std::string("this kind of ") + format.title + " picture is not supported");
+  }
 
   [[noreturn]] void RefuseFor(QImageReader::ImageReaderError error) const {
     switch (error) {

@@ -135,6 +135,69 @@ std::vector<std::string> BlocksOf(const TBitmap& bitmap) {
   return result;
 }
 
+// The resident memory of this process, in bytes, from a line of /proc/self/status.
+std::int64_t StatusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) {
+      return std::stoll(line.substr(field.size() + 1)) * 1024;
+    }
+  }
+  return -1;
+}
+
+// What reading a picture in a child process gave: the refusal (empty when it opened) and how
+// far the child's resident memory rose at its peak above where it stood before.
+struct ChildRead {
+  std::string message;
+  std::int64_t peakGrowth = -1;
+};
+
+// The child gives up root first when asNobody (tests run as root, who may read anything).
+ChildRead ReadInChild(const std::string& name, bool asNobody) {
+  int channel[2];
+  if (::pipe(channel) != 0) {
+    ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+    return {};
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    constexpr uid_t kNobody = 65534;
+    if (asNobody && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(2);
+    }
+    // Writing 5 lets the peak start again from what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t before = StatusBytes("VmRSS");
+    std::string message;
+    try {
+      ReadPictureFile(name);
+    } catch (const EFOpenError& error) {
+      message = error.what();
+    }
+    const std::string report = std::to_string(StatusBytes("VmHWM") - before) + "\n" + message;
+    const bool sent =
+        ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+    ::_exit(sent ? 0 : 3);
+  }
+  ::close(channel[1]);
+  std::string report;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    report.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0 || report.find('\n') == std::string::npos) {
+    ADD_FAILURE() << "the child reading " << name << " failed: " << report;
+    return {};
+  }
+  const std::size_t end = report.find('\n');
+  return {report.substr(end + 1), std::stoll(report.substr(0, end))};
+}
+
 // Reads pictures in a directory of its own.
 class PictureFileTest : public WorkDirectoryTest {
 protected:
@@ -151,6 +214,26 @@ protected:
 
   static std::string CannotOpen(const std::string& name, const std::string& reason) {
     return "Cannot open \"" + FullPath(name) + "\": " + reason;
+  }
+
+  struct PixelAt {
+    int x;
+    int y;
+    TColor colour;
+  };
+
+  // Reads a picture too large to compare whole: its size and a few of its pixels. Qt's
+  // allocation limit, lifted for the read, is as it was afterwards.
+  static void ExpectLargePicture(const std::string& name, int width, int height,
+                                 const std::vector<PixelAt>& pixels) {
+    const int previousLimit = QImageReader::allocationLimit();
+    const std::unique_ptr<TBitmap> bitmap = ReadPictureFile(name);
+    EXPECT_EQ(QImageReader::allocationLimit(), previousLimit);
+    ASSERT_EQ(bitmap->Width(), width);
+    ASSERT_EQ(bitmap->Height(), height);
+    for (const PixelAt& pixel : pixels) {
+      EXPECT_EQ(bitmap->Pixel(pixel.x, pixel.y), pixel.colour) << pixel.x << ", " << pixel.y;
+    }
   }
 
   // Reads image, written as a TIFF with the orientation, both through ReadPictureFile and through
@@ -245,6 +328,14 @@ const FormatCase kFormatCases[] = {
                      "png");
      },
      {"ff7f7f 00ff00 ffffff", "102030 102030 00ff00"}},
+    // Qt reads a PNG that lacks the end chunk's CRC; the chunk lengths are all within the file.
+    {"PngWithoutItsLastCrc",
+     [] {
+       const Bytes png =
+           Encode(ImageOf<QRgb>(QImage::Format_RGB32, 2, {0xFF102030, 0xFF405060}), "png");
+       return Cut(png, png.size() - 4);
+     },
+     {"102030 405060"}},
     // One bit a pixel, across a byte boundary.
     {"PngOneBit",
      [] {
@@ -282,6 +373,11 @@ const FormatCase kFormatCases[] = {
        return MakeAlphaBmp(2, 2, {0x80000000, 0x00FF0000, 0xFF102030, 0x336432C8});
      },
      {"7f7f7f ffffff", "102030 e0d6f4"}},
+    {"BmpTopDown",
+     [] {
+       return MakeTopDownBmp(3, 2, {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x00FF00});
+     },
+     {"102030 405060 708090", "a0b0c0 d0e0f0 00ff00"}},
     {"BmpRle8",
      [] {
        return MakeRle8Bmp(5, 2, {0x112233, 0x445566, 0x778899, 0xAABBCC},
@@ -298,6 +394,13 @@ const FormatCase kFormatCases[] = {
                       {{0, 1, 2, 3, 3, 2, 1, 0}, {0, 0, 0, 0, 0, 0, 0, 0}}, 3);
      },
      {"ff0000 00ff00 0000ff ffffff", "ffffff 0000ff 00ff00 ff0000"}},
+    // Qt measures the first frame but draws it on the logical screen, filled with the
+    // background colour (index 0).
+    {"GifFrameOnALargerScreen",
+     [] {
+       return MakeGifOnScreen(2010, 3, 2, 1, {0x102030, 0x405060}, {{1, 0}}, -1);
+     },
+     {"405060 102030 " + Run("102030", 2008), Run("102030", 2010), Run("102030", 2010)}},
     // Quality 100 is lossless.
     {"WebpLosslessAlpha",
      [] {
@@ -513,27 +616,35 @@ TEST_F(PictureFileTest, DataAfterThePictureIsIgnored) {
   EXPECT_EQ(RowsOf(*ReadPictureFile("first.gif")), Rows{"102030 405060"});
 }
 
+// A simple WebP of two opaque pixels, 0a141e and c86432.
+Bytes TwoPixelWebp() {
+  return Encode(ImageOf<QRgb>(QImage::Format_RGB32, 2, {0xFF0A141E, 0xFFC86432}), "webp", 100);
+}
+
 TEST_F(PictureFileTest, TooLargeIsRefusedFromTheHeader) {
   struct Case {
     const char* name;
     Bytes bytes;
-    const char* message;
+    const char* size;
   };
   const Case cases[] = {
-      {"huge.png", MakePngStart(20000, 20000),
-       "The picture is too large: 20000 x 20000 pixels (at most 268435456)"},
-      {"wide.png", MakePngStart(16385, 16384),
-       "The picture is too large: 16385 x 16384 pixels (at most 268435456)"},
-      {"huge.bmp", MakeBmpHeaders(20000, 20000),
-       "The picture is too large: 20000 x 20000 pixels (at most 268435456)"},
+      {"huge.png", MakePngStart(20000, 20000), "20000 x 20000"},
+      {"wide.png", MakePngStart(16385, 16384), "16385 x 16384"},
+      {"square.png", MakePngStart(2147483647, 2147483647), "2147483647 x 2147483647"},
+      {"huge.bmp", MakeBmpHeaders(20000, 20000), "20000 x 20000"},
+      // Qt measures the first frame, 1 x 1, and draws it on the screen.
+      {"screen.gif", MakeGifOnScreen(65535, 65535, 1, 1, {0x102030}, {{0}}, -1), "65535 x 65535"},
+      {"canvas.webp", MakeAnimatedWebp(20000, 20000, TwoPixelWebp(), 2, 1), "20000 x 20000"},
       // At the limit the size is allowed; only then the missing pixels show.
       {"limit.png", MakePngStart(16384, 16384), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(c.name, c.bytes);
-    EXPECT_EQ(Refusal(c.name), c.message ? std::string(c.message)
-                                         : CannotOpen(c.name, "the file is truncated or damaged"));
+    EXPECT_EQ(Refusal(c.name),
+              CannotOpen(c.name, c.size ? "the picture is too large: " + std::string(c.size) +
+                                              " pixels (at most 268435456)"
+                                        : std::string("the file is truncated or damaged")));
   }
 }
 
@@ -559,7 +670,9 @@ TEST_F(PictureFileTest, TooLargeIsRefusedWithoutAllocatingThePixels) {
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &capped), 0);
   const std::string message = Refusal("huge.png");
   ::setrlimit(RLIMIT_AS, &previous);
-  EXPECT_EQ(message, "The picture is too large: 20000 x 20000 pixels (at most 268435456)");
+  EXPECT_EQ(
+      message,
+      CannotOpen("huge.png", "the picture is too large: 20000 x 20000 pixels (at most 268435456)"));
 #endif
 }
 
@@ -575,15 +688,11 @@ TEST_F(PictureFileTest, PictureAtTheLimitOpens) {
     ASSERT_TRUE(writer.write(image)) << writer.errorString().toStdString();
   }
   image = QImage();
-  const int previousLimit = QImageReader::allocationLimit();
-  const std::unique_ptr<TBitmap> bitmap = ReadPictureFile("limit.png");
-  EXPECT_EQ(QImageReader::allocationLimit(), previousLimit);
-  ASSERT_EQ(bitmap->Width(), 16384);
-  ASSERT_EQ(bitmap->Height(), 16384);
-  EXPECT_EQ(bitmap->Pixel(0, 0), TColor::FromChannels(0x40, 0x40, 0x40));
-  EXPECT_EQ(bitmap->Pixel(16383, 0), TColor::FromChannels(0x80, 0x80, 0x80));
-  EXPECT_EQ(bitmap->Pixel(0, 16383), TColor::FromChannels(0xC0, 0xC0, 0xC0));
-  EXPECT_EQ(bitmap->Pixel(16383, 16383), TColor::FromChannels(0x40, 0x40, 0x40));
+  ExpectLargePicture("limit.png", 16384, 16384,
+                     {{0, 0, TColor::FromChannels(0x40, 0x40, 0x40)},
+                      {16383, 0, TColor::FromChannels(0x80, 0x80, 0x80)},
+                      {0, 16383, TColor::FromChannels(0xC0, 0xC0, 0xC0)},
+                      {16383, 16383, TColor::FromChannels(0x40, 0x40, 0x40)}});
 }
 
 // Every decoder that would show a picture cut short with made-up rows is caught, as are those
@@ -609,18 +718,29 @@ TEST_F(PictureFileTest, TruncatedOrDamagedFilesAreRefused) {
   const Bytes gif = MakeGif(40, 30, {0x102030, 0x405060}, {indices}, -1);
   Bytes badCrc = png;
   badCrc[30] ^= 0x01;  // inside the header chunk
+  // The decoder meets the end marker in the middle of the picture's data.
+  Bytes markedEnd = Cut(jpeg, jpeg.size() * 3 / 4);
+  markedEnd.insert(markedEnd.end(), {0xFF, 0xD9});
+  const Bytes topDown = MakeTopDownBmp(3, 2, {1, 2, 3, 4, 5, 6});
 
   struct Case {
     const char* name;
     Bytes bytes;
   };
   const Case cases[] = {
-      {"cut.png", Cut(png, png.size() * 3 / 4)},     {"cut.jpg", Cut(jpeg, jpeg.size() * 3 / 4)},
-      {"header-only.jpg", Cut(jpeg, 300)},           {"cut.bmp", Cut(bmp, bmp.size() - 1)},
-      {"cut-rle.bmp", Cut(rle, rle.size() - 2)},     {"cut-gif.gif", Cut(gif, gif.size() / 2)},
-      {"cut-gif-end.gif", Cut(gif, gif.size() - 2)}, {"cut.webp", Cut(webp, webp.size() / 2)},
-      {"cut.tif", Cut(tiff, tiff.size() - 10)},      {"bad-crc.png", badCrc},
+      {"cut.png", Cut(png, png.size() * 3 / 4)},
+      {"cut.jpg", Cut(jpeg, jpeg.size() * 3 / 4)},
+      {"header-only.jpg", Cut(jpeg, 300)},
+      {"cut.bmp", Cut(bmp, bmp.size() - 1)},
+      {"cut-rle.bmp", Cut(rle, rle.size() - 2)},
+      {"cut-gif.gif", Cut(gif, gif.size() / 2)},
+      {"cut-gif-end.gif", Cut(gif, gif.size() - 2)},
+      {"cut.webp", Cut(webp, webp.size() / 2)},
+      {"cut.tif", Cut(tiff, tiff.size() - 10)},
+      {"bad-crc.png", badCrc},
       {"signature-only.png", Cut(png, 8)},
+      {"cut-marked-end.jpg", markedEnd},
+      {"cut-top-down.bmp", Cut(topDown, topDown.size() - 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -659,40 +779,58 @@ TEST_F(PictureFileTest, FileWithoutReadPermissionIsRefused) {
   WriteFile("private.png", Encode(ImageOf<QRgb>(QImage::Format_RGB32, 1, {0xFF123456}), "png"));
   fs::permissions("private.png", fs::perms::owner_write);
   fs::permissions(Directory(), fs::perms::all, fs::perm_options::add);
-  const std::string expected = CannotOpen("private.png", "Permission denied");
+  EXPECT_EQ(ReadInChild("private.png", true).message,
+            CannotOpen("private.png", "Permission denied"));
+}
 
-  int channel[2];
-  ASSERT_EQ(::pipe(channel), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(channel[0]);
-    constexpr uid_t kNobody = 65534;
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      ::_exit(2);
-    }
-    std::string message;
-    try {
-      ReadPictureFile("private.png");
-    } catch (const EFOpenError& error) {
-      message = error.what();
-    }
-    const bool sent =
-        ::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
-    ::_exit(sent ? 0 : 3);
+// A chunk declaring more bytes than the file holds is refused before the decoder sets them
+// aside (2 GiB for text chunks).
+TEST_F(PictureFileTest, ChunkRunningPastTheEndIsRefusedWithoutItsMemory) {
+  // Qt's readers are loaded before the read is measured.
+  ASSERT_FALSE(PictureFileFilter().empty());
+  for (const char* type : {"tEXt", "zTXt", "quUx"}) {
+    SCOPED_TRACE(type);
+    WriteFile("text.png", MakePngWithOverlongChunk(type, 50));
+    const ChildRead read = ReadInChild("text.png", false);
+    EXPECT_EQ(read.message, CannotOpen("text.png", "the file is truncated or damaged"));
+    EXPECT_GE(read.peakGrowth, 0);
+    EXPECT_LT(read.peakGrowth, std::int64_t{64} << 20);
   }
-  ::close(channel[1]);
-  std::string message;
-  char buffer[256];
-  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-    message.append(buffer, static_cast<std::size_t>(got));
+}
+
+// Qt's WebP reader sets the canvas aside when it is asked the size, before the read allows it
+// more than its default limit (128 MiB; this canvas needs 137 MiB).
+TEST_F(PictureFileTest, AnimatedWebpOnALargeCanvasOpens) {
+  WriteFile("canvas.webp", MakeAnimatedWebp(6000, 6000, TwoPixelWebp(), 2, 1));
+  // Around the frame, the transparent canvas over white.
+  ExpectLargePicture("canvas.webp", 6000, 6000,
+                     {{0, 0, TColor::FromChannels(0x0A, 0x14, 0x1E)},
+                      {1, 0, TColor::FromChannels(0xC8, 0x64, 0x32)},
+                      {2, 0, TColor::FromChannels(0xFF, 0xFF, 0xFF)},
+                      {5999, 5999, TColor::FromChannels(0xFF, 0xFF, 0xFF)}});
+}
+
+// Valid files of variants Qt's readers do not decode.
+TEST_F(PictureFileTest, VariantsQtCannotReadAreNamed) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* format;
+  };
+  const Case cases[] = {
+      // libpng's limit of 1,000,000 pixels a side, which Qt's reader does not lift.
+      {"wide.png", MakeGreyPng(1000001, 1, 0x40), "PNG"},
+      {"long.png", MakeGreyPng(2000000, 100, 0x40), "PNG"},
+      {"screen.gif", MakeGifOnScreen(16384, 16384, 1, 1, {0x102030}, {{0}}, -1), "GIF"},
+      {"tiled.tif", MakeTiledTiff(0x102030), "TIFF"},
+      {"cmyk.tif", MakeCmyk16Tiff(4, 2), "TIFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(c.name, c.bytes);
+    EXPECT_EQ(Refusal(c.name), CannotOpen(c.name, "this kind of " + std::string(c.format) +
+                                                      " picture is not supported"));
   }
-  ::close(channel[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(message, expected);
 }
 
 TEST_F(PictureFileTest, FilterNamesEveryFormatQtReadsHere) {

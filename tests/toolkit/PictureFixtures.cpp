@@ -1,5 +1,7 @@
 #include "PictureFixtures.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
@@ -142,14 +144,98 @@ std::uint32_t Crc32(const Bytes& bytes, std::size_t from) {
   return ~crc;
 }
 
+// A PNG chunk: its length, type, data and CRC.
+void PutPngChunk(Bytes& bytes, std::string_view type, const Bytes& data) {
+  PutBig32(bytes, static_cast<std::uint32_t>(data.size()));
+  const std::size_t chunk = bytes.size();
+  PutText(bytes, type);
+  PutAll(bytes, data);
+  PutBig32(bytes, Crc32(bytes, chunk));
+}
+
+// The signature and the header chunk of an 8-bit PNG of the colour type (0 grey, 2 RGB).
+Bytes PngHeader(std::uint32_t width, std::uint32_t height, std::uint8_t colourType) {
+  Bytes bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes header;
+  PutBig32(header, width);
+  PutBig32(header, height);
+  PutBytes(header, {8, colourType, 0, 0, 0});  // 8 bits, deflate, adaptive, no interlace
+  PutPngChunk(bytes, "IHDR", header);
+  return bytes;
+}
+
+void PutLittle24(Bytes& bytes, std::uint32_t value) {
+  Put16(bytes, value & 0xFFFF);
+  bytes.push_back(static_cast<std::uint8_t>(value >> 16));
+}
+
+// A RIFF chunk: its type, length and data, padded to an even length.
+void PutRiffChunk(Bytes& bytes, std::string_view type, const Bytes& data) {
+  PutText(bytes, type);
+  Put32(bytes, static_cast<std::uint32_t>(data.size()));
+  PutAll(bytes, data);
+  if (data.size() % 2 != 0) {
+    bytes.push_back(0);
+  }
+}
+
+// A TIFF directory entry of one value, or of several stored elsewhere in the file.
+struct TiffEntry {
+  std::uint16_t tag;
+  std::uint16_t type;  // 3 SHORT, 4 LONG
+  std::vector<std::uint32_t> values;
+};
+
+// A little-endian TIFF: the header, then data (so at offset 8), then the one directory and the
+// values that do not fit in its entries.
+Bytes MakeTiff(std::vector<TiffEntry> entries, const Bytes& data) {
+  std::sort(entries.begin(), entries.end(),
+            [](const TiffEntry& a, const TiffEntry& b) { return a.tag < b.tag; });
+  Bytes bytes;
+  PutText(bytes, std::string_view("II*\0", 4));
+  const auto directory = static_cast<std::uint32_t>(8 + data.size() + data.size() % 2);
+  Put32(bytes, directory);
+  PutAll(bytes, data);
+  bytes.resize(directory);
+  std::uint32_t extra = directory + 2 + 12 * static_cast<std::uint32_t>(entries.size()) + 4;
+  Bytes extras;
+  Put16(bytes, static_cast<std::uint32_t>(entries.size()));
+  for (const TiffEntry& entry : entries) {
+    Bytes values;
+    for (const std::uint32_t value : entry.values) {
+      entry.type == 3 ? Put16(values, value) : Put32(values, value);
+    }
+    Put16(bytes, entry.tag);
+    Put16(bytes, entry.type);
+    Put32(bytes, static_cast<std::uint32_t>(entry.values.size()));
+    if (values.size() <= 4) {
+      values.resize(4);
+      PutAll(bytes, values);
+    } else {
+      Put32(bytes, extra);
+      PutAll(extras, values);
+      extra += static_cast<std::uint32_t>(values.size());
+    }
+  }
+  Put32(bytes, 0);  // no next directory
+  PutAll(bytes, extras);
+  return bytes;
+}
+
 }  // namespace
 
 Bytes MakeGif(int width, int height, const std::vector<std::uint32_t>& palette,
               const std::vector<std::vector<std::uint8_t>>& frames, int transparent) {
+  return MakeGifOnScreen(width, height, width, height, palette, frames, transparent);
+}
+
+Bytes MakeGifOnScreen(int screenWidth, int screenHeight, int width, int height,
+                      const std::vector<std::uint32_t>& palette,
+                      const std::vector<std::vector<std::uint8_t>>& frames, int transparent) {
   Bytes bytes;
   PutText(bytes, "GIF89a");
-  Put16(bytes, static_cast<std::uint32_t>(width));
-  Put16(bytes, static_cast<std::uint32_t>(height));
+  Put16(bytes, static_cast<std::uint32_t>(screenWidth));
+  Put16(bytes, static_cast<std::uint32_t>(screenHeight));
   PutBytes(bytes, {0xF7, 0, 0});  // a global table of 256 colours
   PutPalette(bytes, palette, 256, false);
   for (const std::vector<std::uint8_t>& frame : frames) {
@@ -196,25 +282,131 @@ Bytes MakeAlphaBmp(int width, int height, const std::vector<std::uint32_t>& pixe
   return bytes;
 }
 
+Bytes MakeTopDownBmp(int width, int height, const std::vector<std::uint32_t>& pixels) {
+  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+  Bytes bytes =
+      BmpHeaders(40, 0, width, -height, 24, 0, rowBytes * static_cast<std::uint32_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const std::size_t rowStart = bytes.size();
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t rgb = pixels[static_cast<std::size_t>(y * width + x)];
+      PutBytes(bytes, {static_cast<std::uint8_t>(rgb), static_cast<std::uint8_t>(rgb >> 8),
+                       static_cast<std::uint8_t>(rgb >> 16)});
+    }
+    bytes.resize(rowStart + rowBytes);
+  }
+  return bytes;
+}
+
 Bytes MakeBmpHeaders(int width, int height) {
   const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
   return BmpHeaders(40, 0, width, height, 24, 0, rowBytes * static_cast<std::uint32_t>(height));
 }
 
 Bytes MakePngStart(std::uint32_t width, std::uint32_t height) {
-  Bytes bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  PutBig32(bytes, 13);
-  const std::size_t chunk = bytes.size();
-  PutText(bytes, "IHDR");
-  PutBig32(bytes, width);
-  PutBig32(bytes, height);
-  PutBytes(bytes, {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive, no interlace
-  PutBig32(bytes, Crc32(bytes, chunk));
+  Bytes bytes = PngHeader(width, height, 2);
   // A data chunk announcing more bytes than follow.
   PutBig32(bytes, 1000);
   PutText(bytes, "IDAT");
   PutBytes(bytes, {0x78, 0x9C});
   return bytes;
+}
+
+Bytes MakeGreyPng(std::uint32_t width, std::uint32_t height, std::uint8_t value) {
+  // Each row: filter type 0, then its pixels.
+  QByteArray rows;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    rows.append('\0');
+    rows.append(static_cast<qsizetype>(width), static_cast<char>(value));
+  }
+  // qCompress puts the uncompressed length before the zlib stream.
+  const QByteArray compressed = qCompress(rows).mid(4);
+  Bytes bytes = PngHeader(width, height, 0);
+  PutPngChunk(bytes, "IDAT", Bytes(compressed.begin(), compressed.end()));
+  PutPngChunk(bytes, "IEND", {});
+  return bytes;
+}
+
+Bytes MakePngWithOverlongChunk(const std::string& type, std::size_t fileSize) {
+  Bytes bytes = PngHeader(1, 1, 2);
+  PutBig32(bytes, 0x7FFFFFFF);
+  PutText(bytes, type);
+  bytes.resize(fileSize, 'a');
+  return bytes;
+}
+
+Bytes MakeAnimatedWebp(int canvasWidth, int canvasHeight, const Bytes& webp, int width,
+                       int height) {
+  Bytes features;
+  PutBytes(features, {0x12, 0, 0, 0});  // animation and alpha
+  PutLittle24(features, static_cast<std::uint32_t>(canvasWidth - 1));
+  PutLittle24(features, static_cast<std::uint32_t>(canvasHeight - 1));
+  Bytes animation;
+  Put32(animation, 0);  // a transparent background
+  Put16(animation, 0);  // looping for ever
+  Bytes frame;
+  PutLittle24(frame, 0);  // at the top-left corner
+  PutLittle24(frame, 0);
+  PutLittle24(frame, static_cast<std::uint32_t>(width - 1));
+  PutLittle24(frame, static_cast<std::uint32_t>(height - 1));
+  PutLittle24(frame, 100);  // 100 ms
+  frame.push_back(0);
+  // The frame's own chunks follow its RIFF header.
+  frame.insert(frame.end(), webp.begin() + 12, webp.end());
+
+  Bytes body;
+  PutText(body, "WEBP");
+  PutRiffChunk(body, "VP8X", features);
+  PutRiffChunk(body, "ANIM", animation);
+  PutRiffChunk(body, "ANMF", frame);
+  Bytes bytes;
+  PutText(bytes, "RIFF");
+  Put32(bytes, static_cast<std::uint32_t>(body.size()));
+  PutAll(bytes, body);
+  return bytes;
+}
+
+Bytes MakeTiledTiff(std::uint32_t rgb) {
+  constexpr std::uint32_t kSide = 16;
+  Bytes tile;
+  for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+    PutBytes(tile, {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                    static_cast<std::uint8_t>(rgb)});
+  }
+  return MakeTiff({{256, 3, {kSide}},
+                   {257, 3, {kSide}},
+                   {258, 3, {8, 8, 8}},
+                   {259, 3, {1}},  // uncompressed
+                   {262, 3, {2}},  // RGB
+                   {277, 3, {3}},
+                   {284, 3, {1}},  // channels interleaved
+                   {322, 3, {kSide}},
+                   {323, 3, {kSide}},
+                   {324, 4, {8}},
+                   {325, 4, {static_cast<std::uint32_t>(tile.size())}}},
+                  tile);
+}
+
+Bytes MakeCmyk16Tiff(int width, int height) {
+  Bytes strip;
+  for (int i = 0; i < width * height; ++i) {
+    for (const std::uint32_t ink : {0u, 0x8000u, 0xFFFFu, 0u}) {
+      Put16(strip, ink);
+    }
+  }
+  const auto w = static_cast<std::uint32_t>(width);
+  const auto h = static_cast<std::uint32_t>(height);
+  return MakeTiff({{256, 3, {w}},
+                   {257, 3, {h}},
+                   {258, 3, {16, 16, 16, 16}},
+                   {259, 3, {1}},  // uncompressed
+                   {262, 3, {5}},  // separated: CMYK
+                   {273, 4, {8}},
+                   {277, 3, {4}},
+                   {278, 3, {h}},
+                   {279, 4, {static_cast<std::uint32_t>(strip.size())}},
+                   {284, 3, {1}}},
+                  strip);
 }
 
 Bytes WithExifOrientation(const Bytes& jpeg, int orientation) {

@@ -132,8 +132,7 @@ TEST_F(OpenPictureTest, APictureThatCannotOpenAtStartUpLeavesTheStartAsItIs) {
 struct RefusalCase {
   const char* name;
   std::string (*make)(const std::filesystem::path& dir);  // returns the file's full path
-  std::string reason;  // after "Cannot open "<path>": ", or the whole message
-  bool wholeMessage;
+  std::string reason;                                     // after "Cannot open "<path>": "
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -163,8 +162,7 @@ TEST_P(RefusalTest, ShowsTheMessageAndKeepsEverything) {
   AnswerFileDialog(file);
   PressCtrlO();
 
-  const std::string expected =
-      c.wholeMessage ? c.reason : "Cannot open \"" + file + "\": " + c.reason;
+  const std::string expected = "Cannot open \"" + file + "\": " + c.reason;
   EXPECT_EQ(errors_, std::vector<std::string>{expected});
   EXPECT_TRUE(SameBitmaps(*Form1->WorkBitmap(), *work));
   EXPECT_TRUE(SameBitmaps(*Form1->Image3->Picture().Bitmap(), *shown));
@@ -189,15 +187,15 @@ std::string TooLarge(const std::filesystem::path& dir) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusalTest,
-    testing::Values(RefusalCase{"Truncated", Truncated, "the file is truncated or damaged.", false},
-                    RefusalCase{
-                        "TooLarge", TooLarge,
-                        "The picture is too large: 20000 x 20000 pixels (at most 268435456)", true},
+    testing::Values(RefusalCase{"Truncated", Truncated, "the file is truncated or damaged."},
+                    RefusalCase{"TooLarge", TooLarge,
+                                "the picture is too large: 20000 x 20000 pixels (at most "
+                                "268435456)"},
                     RefusalCase{"NotAPicture",
                                 [](const std::filesystem::path& dir) {
                                   return WriteFile(dir / "notes.png", "not a picture at all");
                                 },
-                                "not a picture in a format ShadeCube reads.", false}),
+                                "not a picture in a format ShadeCube reads."}),
     CaseName<RefusalCase>);
 
 }  // namespace

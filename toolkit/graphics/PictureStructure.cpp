@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include <unistd.h>
@@ -89,6 +90,18 @@ std::uint32_t Little16(const std::uint8_t* bytes) {
 
 std::uint32_t Little32(const std::uint8_t* bytes) {
   return Little16(bytes) | Little16(bytes + 2) << 16;
+}
+
+std::uint32_t Little24(const std::uint8_t* bytes) {
+  return Little16(bytes) | static_cast<std::uint32_t>(bytes[2]) << 16;
+}
+
+std::uint32_t Big16(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0] << 8 | bytes[1]);
+}
+
+std::uint32_t Big32(const std::uint8_t* bytes) {
+  return Big16(bytes) << 16 | Big16(bytes + 2);
 }
 
 enum BmpCompression : std::uint32_t {
@@ -196,6 +209,29 @@ std::optional<BmpHeader> ReadBmpHeader(int descriptor, std::uint64_t fileSize) {
   return header;
 }
 
+// The values of a TIFF file in its own byte order.
+class TiffNumbers {
+public:
+  explicit TiffNumbers(bool bigEndian) : bigEndian_(bigEndian) {}
+  std::uint32_t Short(const std::uint8_t* bytes) const {
+    return bigEndian_ ? Big16(bytes) : Little16(bytes);
+  }
+  std::uint32_t Long(const std::uint8_t* bytes) const {
+    return bigEndian_ ? Big32(bytes) : Little32(bytes);
+  }
+
+private:
+  bool bigEndian_;
+};
+
+enum TiffTag : std::uint32_t {
+  kTiffBitsPerSample = 258,
+  kTiffPhotometric = 262,
+  kTiffTileWidth = 322,
+};
+constexpr std::uint32_t kTiffShort = 3;
+constexpr std::uint32_t kTiffSeparated = 5;
+
 }  // namespace
 
 std::optional<TPictureSize> BmpSize(int descriptor, std::uint64_t fileSize) {
@@ -204,6 +240,102 @@ std::optional<TPictureSize> BmpSize(int descriptor, std::uint64_t fileSize) {
     return std::nullopt;
   }
   return TPictureSize{header->width, std::llabs(header->height)};
+}
+
+std::optional<TPictureSize> PngSize(int descriptor, std::uint64_t fileSize) {
+  // The signature, then the header chunk's length and type, width and height.
+  std::array<std::uint8_t, 24> bytes{};
+  if (fileSize < bytes.size() || !ReadAt(descriptor, 0, bytes.data(), bytes.size()) ||
+      std::memcmp(&bytes[12], "IHDR", 4) != 0) {
+    return std::nullopt;
+  }
+  return TPictureSize{Big32(&bytes[16]), Big32(&bytes[20])};
+}
+
+std::optional<TPictureSize> GifScreenSize(int descriptor, std::uint64_t fileSize) {
+  // The signature, then the screen's width and height.
+  std::array<std::uint8_t, 10> bytes{};
+  if (fileSize < bytes.size() || !ReadAt(descriptor, 0, bytes.data(), bytes.size())) {
+    return std::nullopt;
+  }
+  return TPictureSize{Little16(&bytes[6]), Little16(&bytes[8])};
+}
+
+std::optional<TPictureSize> WebpCanvasSize(int descriptor, std::uint64_t fileSize) {
+  // The RIFF header, the VP8X chunk's type and length, its flags, then the canvas's width and
+  // height less one.
+  std::array<std::uint8_t, 30> bytes{};
+  if (fileSize < bytes.size() || !ReadAt(descriptor, 0, bytes.data(), bytes.size()) ||
+      std::memcmp(&bytes[12], "VP8X", 4) != 0) {
+    return std::nullopt;
+  }
+  return TPictureSize{std::int64_t{Little24(&bytes[24])} + 1,
+                      std::int64_t{Little24(&bytes[27])} + 1};
+}
+
+bool PngChunksWithinFile(int descriptor, std::uint64_t fileSize) {
+  constexpr std::uint64_t kSignature = 8;
+  constexpr std::uint64_t kHeader = 8;  // length and type
+  constexpr std::uint64_t kCrc = 4;
+  // A file cut within a chunk's header or its CRC is left to the decoder, which reads some
+  // without their final CRC.
+  for (std::uint64_t at = kSignature; at <= fileSize && fileSize - at >= kHeader;) {
+    std::array<std::uint8_t, kHeader> header{};
+    if (!ReadAt(descriptor, at, header.data(), header.size())) {
+      return false;
+    }
+    const std::uint64_t length = Big32(header.data());
+    if (length > fileSize - at - kHeader) {
+      return false;
+    }
+    if (std::memcmp(&header[4], "IEND", 4) == 0) {
+      return true;
+    }
+    at += kHeader + length + kCrc;
+  }
+  return true;
+}
+
+bool TiffTiledOrDeepCmyk(int descriptor, std::uint64_t fileSize) {
+  // The byte order, the signature and the offset of the first directory.
+  std::array<std::uint8_t, 8> header{};
+  if (fileSize < header.size() || !ReadAt(descriptor, 0, header.data(), header.size())) {
+    return false;
+  }
+  const TiffNumbers numbers(header[0] == 'M');
+  const std::uint64_t directory = numbers.Long(&header[4]);
+  std::array<std::uint8_t, 2> count{};
+  if (!ReadAt(descriptor, directory, count.data(), count.size())) {
+    return false;
+  }
+  bool separated = false;
+  std::uint32_t bitsPerSample = 8;
+  const std::uint32_t entries = numbers.Short(count.data());
+  for (std::uint32_t i = 0; i < entries; ++i) {
+    // Tag, type, count, then the value itself when it fits in 4 bytes, else its offset.
+    std::array<std::uint8_t, 12> entry{};
+    if (!ReadAt(descriptor, directory + 2 + 12 * std::uint64_t{i}, entry.data(), entry.size())) {
+      return false;
+    }
+    const std::uint32_t tag = numbers.Short(&entry[0]);
+    const std::uint32_t type = numbers.Short(&entry[2]);
+    const std::uint32_t values = numbers.Long(&entry[4]);
+    if (tag == kTiffTileWidth) {
+      return true;
+    }
+    if (tag == kTiffPhotometric && type == kTiffShort) {
+      separated = numbers.Short(&entry[8]) == kTiffSeparated;
+    }
+    if (tag == kTiffBitsPerSample && type == kTiffShort) {
+      std::array<std::uint8_t, 2> first{};
+      std::memcpy(first.data(), &entry[8], first.size());
+      if (values > 2 && !ReadAt(descriptor, numbers.Long(&entry[8]), first.data(), first.size())) {
+        return false;
+      }
+      bitsPerSample = numbers.Short(first.data());
+    }
+  }
+  return separated && bitsPerSample > 8;
 }
 
 bool BmpFileComplete(int descriptor, std::uint64_t fileSize) {
