@@ -15,7 +15,8 @@ const std::string kUsage =
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n";
+    "  -V, --version  show the version and exit\n"
+    "  --             end the options: a PICTURE after it may start with \"-\"\n";
 
 CommandLine Finish(std::string output) {
   CommandLine result;

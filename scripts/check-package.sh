@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what a user installs, from a built tree (default build/release): the `cmake --install`
 # tree's desktop entry, AppStream metadata, icons and manual page, then the Debian package from
-# `cpack -G DEB`: its name, its file list against packaging/package-files.txt, lintian, and the
-# unpacked program showing its main window under Xvfb.
+# `cpack -G DEB`: its name, its dependencies, its file list against packaging/package-files.txt,
+# lintian, and the unpacked program under Xvfb showing its main window and opening a picture of
+# every type its desktop entry offers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
@@ -73,6 +74,9 @@ deb="$work/cpack/shadecube_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb --field "$deb" Section)" = graphics ] || fail "the package is not in section graphics"
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
   fail "the dependencies were not computed from the program's libraries"
+# Qt's WebP and TIFF readers are plugins, which no library the program links depends on.
+dpkg-deb --field "$deb" Depends | grep -qw 'qt6-image-formats-plugins' ||
+  fail "the package does not depend on qt6-image-formats-plugins, Qt's WebP and TIFF readers"
 
 unpacked="$work/root"
 dpkg-deb -x "$deb" "$unpacked"
@@ -101,3 +105,25 @@ pids+=($!)
 timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
   fail "the unpacked program showed no main window: $(cat "$work/program.log")"
 echo "the main window is shown"
+
+# An opened picture names its file in the main window's title; a refused one leaves the title
+# as it was, behind the message box.
+entry="$unpacked/usr/share/applications/$app_id.desktop"
+mime_types=$(sed -n 's/^MimeType=//p' "$entry" | tr ';' ' ')
+[ -n "$mime_types" ] || fail "the desktop entry offers no picture types"
+for mime_type in $mime_types; do
+  # ImageMagick names its writers as the types do: png, jpeg, bmp, gif, webp, tiff.
+  subtype=${mime_type#image/}
+  picture="sample.$subtype"
+  convert -size 4x3 xc:'#336699' "$subtype:$work/$picture" 2>"$work/convert.log" ||
+    fail "no $mime_type picture could be made to open: $(cat "$work/convert.log")"
+  (cd "$work" && QT_QPA_PLATFORM=xcb exec "$program" "$picture") >"$work/open.log" 2>&1 &
+  opener=$!
+  pids+=("$opener")
+  timeout 30 xdotool search --sync --onlyvisible --name "^${picture//./\\.} - ShadeCube\$" >/dev/null ||
+    fail "the unpacked program did not open $picture ($mime_type): $(cat "$work/open.log")"
+  kill "$opener"
+  wait "$opener" 2>/dev/null || true
+  unset 'pids[-1]'
+  echo "$mime_type opens"
+done

@@ -14,8 +14,12 @@
 // Ctrl+G: going to the first pixel of a typed colour and picking it.
 
 void TForm1::GoToColour() {
+  // Before the question: a colour typed for no picture would be typed in vain.
+  RequireShownPicture("scan");
   std::string text;
-  if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text)) {
+  // An empty answer is a change of mind, as Cancel is.
+  if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text) ||
+      text.empty()) {
     return;
   }
   const std::optional<ColourValue> colour = ParseColour(text);
@@ -23,7 +27,6 @@ void TForm1::GoToColour() {
     throw Exception("Not a colour: \"" + QuotedText(text) +
                     "\". Use #RRGGBB, rgb(r, g, b) or r g b");
   }
-  RequireShownPicture("scan");
   std::optional<PixelPosition> found;
   {
     // The picture's own pixels, never the crosshair drawn over them.

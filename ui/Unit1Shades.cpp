@@ -27,7 +27,7 @@ void TForm1::DrawShadeStrips() {
   const std::int64_t steps = std::int64_t{end} - start;
   if (steps > kMaxStripSteps) {
     throw Exception("Too many shade steps: " + std::to_string(steps) + " (at most " +
-                    std::to_string(kMaxStripSteps) + ")");
+                    std::to_string(kMaxStripSteps) + ").");
   }
   // A negative count leaves the views 0 pixels high.
   const int rows = steps <= 0 ? 0 : static_cast<int>(steps);

@@ -132,7 +132,8 @@ void TForm1::ShowWorkImageAtOwnSize() {
 
 void TForm1::RequireShownPicture(const std::string& action) const {
   if (!Image3->Picture().HasPixels()) {
-    throw Exception("There is no picture to " + action + " yet: click \"Set BitMap\" first");
+    throw Exception("There is no picture to " + action +
+                    " yet: click \"Set BitMap\" first or open a picture (Ctrl+O).");
   }
 }
 

@@ -17,12 +17,14 @@ std::string Usage() {
   return ParseCommandLine({"--help"}).output;
 }
 
-TEST(CommandLineUsage, NamesThePictureAndBothOptions) {
+TEST(CommandLineUsage, NamesThePictureAndEveryOption) {
   const std::string usage = Usage();
   EXPECT_TRUE(usage.starts_with(kUsageFirstLine)) << usage;
   EXPECT_NE(usage.find("PICTURE "), std::string::npos) << usage;
   EXPECT_NE(usage.find("-h, --help"), std::string::npos) << usage;
   EXPECT_NE(usage.find("-V, --version"), std::string::npos) << usage;
+  // The end of the options, on a line of its own.
+  EXPECT_NE(usage.find("\n  --  "), std::string::npos) << usage;
 }
 
 struct StartCase {

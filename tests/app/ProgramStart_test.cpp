@@ -166,6 +166,8 @@ TEST_P(ProgramWithoutDisplayTest, SaysSoAndExits1) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramWithoutDisplayTest,
     testing::Values(NoDisplayCase{{}, {}}, NoDisplayCase{{"cube.png"}, {}},
+                    // After "--" even "--help" names a picture, so the program goes on to start.
+                    NoDisplayCase{{"--", "--help"}, {}}, NoDisplayCase{{"--", "-dash.png"}, {}},
                     NoDisplayCase{{}, {"DISPLAY="}}, NoDisplayCase{{}, {"QT_QPA_PLATFORM=xcb"}},
                     // Qt's X11 platform needs DISPLAY even where a Wayland display runs.
                     NoDisplayCase{{}, {"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-0"}}));

@@ -284,9 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, GoToColourTest,
 
 struct GoToRefusalCase {
   const char* name;
-  bool generate;
   const char* typed;
-  std::string message;
+  std::vector<std::string> errors;
 };
 
 void PrintTo(const GoToRefusalCase& c, std::ostream* out) {
@@ -296,23 +295,21 @@ void PrintTo(const GoToRefusalCase& c, std::ostream* out) {
 class GoToRefusalTest : public ColourWorkTest,
                         public testing::WithParamInterface<GoToRefusalCase> {};
 
-TEST_P(GoToRefusalTest, SaysWhyAndChangesNothing) {
+TEST_P(GoToRefusalTest, SaysWhyIfAtAllAndChangesNothing) {
   const GoToRefusalCase& c = GetParam();
-  if (c.generate) {
-    Form1->Button1->Click();
-    // The colour's only pixel is whitened first.
-    Form1->Edit3->SetText("51");
-    Form1->Edit4->SetText("102");
-    Form1->Edit5->SetText("153");
-    Form1->Edit1->SetText("0");
-    Form1->Edit2->SetText("0");
-    Form1->Button4->Click();
-  }
+  Form1->Button1->Click();
+  // The colour's only pixel is whitened first.
+  Form1->Edit3->SetText("51");
+  Form1->Edit4->SetText("102");
+  Form1->Edit5->SetText("153");
+  Form1->Edit1->SetText("0");
+  Form1->Edit2->SetText("0");
+  Form1->Button4->Click();
   Form1->Edit3->SetText("7");
   const int horz = Form1->HorzScrollBar().Position();
   AnswerGoTo(c.typed);
   Key(WidgetOf(*Form1->Button1), Qt::Key_G, Qt::ControlModifier);
-  EXPECT_EQ(errors_, std::vector<std::string>{c.message});
+  EXPECT_EQ(errors_, c.errors);
   EXPECT_EQ(Form1->Edit3->Text(), "7");
   EXPECT_EQ(Form1->HorzScrollBar().Position(), horz);
   EXPECT_FALSE(Form2->Visible());
@@ -320,12 +317,13 @@ TEST_P(GoToRefusalTest, SaysWhyAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, GoToRefusalTest,
-    testing::Values(
-        GoToRefusalCase{"NotFound", true, "#336699", "No pixel has the colour #336699."},
-        GoToRefusalCase{"Unreadable", true, "purple-ish",
-                        "Not a colour: \"purple-ish\". Use #RRGGBB, rgb(r, g, b) or r g b."},
-        GoToRefusalCase{"NoPicture", false, "#336699",
-                        "There is no picture to scan yet: click \"Set BitMap\" first."}),
+    testing::Values(GoToRefusalCase{"NotFound", "#336699", {"No pixel has the colour #336699."}},
+                    GoToRefusalCase{
+                        "Unreadable",
+                        "purple-ish",
+                        {"Not a colour: \"purple-ish\". Use #RRGGBB, rgb(r, g, b) or r g b."}},
+                    // Nothing typed is a change of mind, as Cancel is.
+                    GoToRefusalCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<GoToRefusalCase>& test) {
       return std::string(test.param.name);
     });

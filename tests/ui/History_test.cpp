@@ -193,8 +193,8 @@ TEST_F(HistoryTest, UndoingTheFirstGenerationLeavesNothingToSave) {
   Form1->Button1->Click();
   Undo();
   Form1->Button5->Click();
-  EXPECT_EQ(errors_, std::vector<std::string>{
-                         "There is no picture to save yet: click \"Set BitMap\" first."});
+  EXPECT_EQ(errors_, std::vector<std::string>{"There is no picture to save yet: click \"Set "
+                                              "BitMap\" first or open a picture (Ctrl+O)."});
   RedoY();
   EXPECT_EQ(Form1->Image3->Picture().Bitmap()->Pixel(255, 0), clBlue);
 }

@@ -4,9 +4,7 @@
 #include "TestPictures.h"
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QFileDialog>
-#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -99,23 +97,6 @@ TEST_F(SaveAsTest, AnotherExtensionIsRefusedAndNothingIsWritten) {
                                               "\": ShadeCube saves PNG and BMP pictures, named "
                                               ".png or .bmp."});
   EXPECT_FALSE(std::filesystem::exists(file));
-}
-
-TEST_F(SaveAsTest, WithoutAPictureNoDialogOpens) {
-  // A dialog that opened would run its own event loop, and this would close it.
-  bool opened = false;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&opened] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      opened = true;
-      dialog->reject();
-    }
-  });
-  closer.start(10);
-  PressCtrlShiftS();
-  EXPECT_EQ(errors_, std::vector<std::string>{
-                         "There is no picture to save yet: click \"Set BitMap\" first."});
-  EXPECT_FALSE(opened);
 }
 
 TEST_F(SaveAsTest, AFileThatCannotBeCreatedGivesTheSavesMessage) {

@@ -71,7 +71,9 @@ protected:
 TEST_F(ScanTest, WithoutAPictureTheScanIsRefused) {
   ScanFor("1", "2", "3", "0", "100");
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_EQ(errors_[0], "There is no picture to scan yet: click \"Set BitMap\" first.");
+  EXPECT_EQ(
+      errors_[0],
+      "There is no picture to scan yet: click \"Set BitMap\" first or open a picture (Ctrl+O).");
   EXPECT_EQ(Form1->WorkBitmap(), nullptr);
   EXPECT_TRUE(Form1->Image3->Picture().Bitmap()->Empty());
   EXPECT_EQ(Form1->Label1->Caption(), "Time");

@@ -473,10 +473,10 @@ TEST_F(ShadeTrackBarsTest, ABadBoxStopsTheRedrawWithTheConversionErrorAndSkipsTh
        "y", "x"},
       {"empty start", "", "100", setPalette, "'' is not a valid integer value.", "", "100"},
       {"trailing blank", "0", "50 ", setPalette, "'50 ' is not a valid integer value.", "0", "50 "},
-      {"too many steps", "0", "100000", setPalette, "Too many shade steps: 100000 (at most 65536)",
+      {"too many steps", "0", "100000", setPalette, "Too many shade steps: 100000 (at most 65536).",
        "0", "100000"},
       {"steps beyond 32 bits", "-2147483648", "2147483647", setPalette,
-       "Too many shade steps: 4294967295 (at most 65536)", "-2147483648", "2147483647"},
+       "Too many shade steps: 4294967295 (at most 65536).", "-2147483648", "2147483647"},
   };
   for (const BadBoxCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c));

@@ -307,7 +307,9 @@ TEST_F(SaveTest, NoPictureIsRefusedAndTheOldFileStays) {
   WriteOldFile();
   Form1->Button5->Click();
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_EQ(errors_[0], "There is no picture to save yet: click \"Set BitMap\" first.");
+  EXPECT_EQ(
+      errors_[0],
+      "There is no picture to save yet: click \"Set BitMap\" first or open a picture (Ctrl+O).");
   ExpectOldFileIntact();
   ExpectOnlyPalBmp();
 }

@@ -110,6 +110,16 @@ void WindowsTest::AnswerNextDialog(std::function<void(QDialog& dialog)> answer) 
   poll->start(10);
 }
 
+DialogWatch::DialogWatch() {
+  QObject::connect(&poll_, &QTimer::timeout, [this] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++opened_;
+      dialog->reject();
+    }
+  });
+  poll_.start(10);
+}
+
 void WindowsTest::AnswerFileDialog(const std::string& path) {
   AnswerNextDialog([path](QDialog& dialog) {
     if (path.empty()) {

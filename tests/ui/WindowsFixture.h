@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <Qt>
 
 #include <filesystem>
@@ -67,6 +68,18 @@ private:
 class ActiveWindowsTest : public WindowsTest {
 protected:
   void SetUp() override;
+};
+
+// While it lives, closes every modal dialog that opens, counting them: a dialog that opened
+// would run its own event loop, and this ends it.
+class DialogWatch {
+public:
+  DialogWatch();
+  int Opened() const { return opened_; }
+
+private:
+  QTimer poll_;
+  int opened_ = 0;
 };
 
 // Names a parameterised test after its case's `name`.
