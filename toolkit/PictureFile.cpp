@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -171,14 +172,14 @@ public:
   std::unique_ptr<TBitmap> Run() {
     const ReadDescriptor file(fileName_);
     if (file.Get() < 0) {
-      Refuse(std::generic_category().message(errno));
+      RefuseForSystem(errno);
     }
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) {
-      Refuse(std::generic_category().message(errno));
+      RefuseForSystem(errno);
     }
     if (S_ISDIR(status.st_mode)) {
-      Refuse(std::generic_category().message(EISDIR));
+      RefuseForSystem(EISDIR);
     }
     if (!S_ISREG(status.st_mode)) {
       Refuse("not a regular file");
@@ -273,7 +274,7 @@ private:
   void RequireAllowedSize(TPictureSize size) const {
     if (!Allowed(size)) {
       Refuse("the picture is too large: " + SizeText(size.width, size.height) + " (at most " +
-             std::to_string(kMaxPicturePixels) + ")");
+             std::to_string(kMaxPicturePixels) + ").");
     }
   }
 
@@ -282,6 +283,15 @@ private:
     const std::filesystem::path full =
         std::filesystem::absolute(fileName_, ignored).lexically_normal();
     throw EFOpenError("Cannot open \"" + full.string() + "\": " + reason);
+  }
+
+  // The system's reason reads as the rest of the sentence after the colon.
+  [[noreturn]] void RefuseForSystem(int error) const {
+    std::string reason = std::generic_category().message(error);
+    if (!reason.empty()) {
+      reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+    }
+    Refuse(reason);
   }
 
   [[noreturn]] void RefuseDamaged() const { Refuse("the file is truncated or damaged"); }
@@ -309,7 +319,7 @@ private:
       got = ::pread(descriptor, head.data(), head.size(), 0);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
-      Refuse(std::generic_category().message(errno));
+      RefuseForSystem(errno);
     }
     for (const PictureFormat& format : kFormats) {
       if (format.matches(head)) {

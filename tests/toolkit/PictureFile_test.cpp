@@ -643,7 +643,7 @@ TEST_F(PictureFileTest, TooLargeIsRefusedFromTheHeader) {
     WriteFile(c.name, c.bytes);
     EXPECT_EQ(Refusal(c.name),
               CannotOpen(c.name, c.size ? "the picture is too large: " + std::string(c.size) +
-                                              " pixels (at most 268435456)"
+                                              " pixels (at most 268435456)."
                                         : std::string("the file is truncated or damaged")));
   }
 }
@@ -670,9 +670,9 @@ TEST_F(PictureFileTest, TooLargeIsRefusedWithoutAllocatingThePixels) {
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &capped), 0);
   const std::string message = Refusal("huge.png");
   ::setrlimit(RLIMIT_AS, &previous);
-  EXPECT_EQ(
-      message,
-      CannotOpen("huge.png", "the picture is too large: 20000 x 20000 pixels (at most 268435456)"));
+  EXPECT_EQ(message,
+            CannotOpen("huge.png",
+                       "the picture is too large: 20000 x 20000 pixels (at most 268435456)."));
 #endif
 }
 
@@ -760,9 +760,9 @@ TEST_F(PictureFileTest, UnreadableFilesNameTheirFullPathAndReason) {
     std::string reason;
   };
   const Case cases[] = {
-      {"missing.png", "missing.png", "No such file or directory"},
-      {"notes.txt/picture.png", "notes.txt/picture.png", "Not a directory"},
-      {"folder.png", "folder.png", "Is a directory"},
+      {"missing.png", "missing.png", "no such file or directory"},
+      {"notes.txt/picture.png", "notes.txt/picture.png", "not a directory"},
+      {"folder.png", "folder.png", "is a directory"},
       {"pipe.png", "pipe.png", "not a regular file"},
       {"empty.png", "empty.png", "the file is empty"},
       {"notes.txt", "notes.txt", "not a picture in a format ShadeCube reads"},
@@ -780,7 +780,7 @@ TEST_F(PictureFileTest, FileWithoutReadPermissionIsRefused) {
   fs::permissions("private.png", fs::perms::owner_write);
   fs::permissions(Directory(), fs::perms::all, fs::perm_options::add);
   EXPECT_EQ(ReadInChild("private.png", true).message,
-            CannotOpen("private.png", "Permission denied"));
+            CannotOpen("private.png", "permission denied"));
 }
 
 // A chunk declaring more bytes than the file holds is refused before the decoder sets them

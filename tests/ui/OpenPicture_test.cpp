@@ -120,7 +120,7 @@ TEST_F(OpenPictureTest, APictureThatCannotOpenAtStartUpLeavesTheStartAsItIs) {
   const std::string missing = (WorkDir() / "missing.png").string();
   OpenPictureAtStartUp(missing);
   EXPECT_EQ(errors_, std::vector<std::string>{"Cannot open \"" + missing +
-                                              "\": No such file or directory."});
+                                              "\": no such file or directory."});
   EXPECT_EQ(Form1->WorkBitmap(), nullptr);
   EXPECT_FALSE(Form1->Image3->Picture().HasPixels());
   EXPECT_EQ(Form1->Caption(), "Form1");
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"Truncated", Truncated, "the file is truncated or damaged."},
                     RefusalCase{"TooLarge", TooLarge,
                                 "the picture is too large: 20000 x 20000 pixels (at most "
-                                "268435456)"},
+                                "268435456)."},
                     RefusalCase{"NotAPicture",
                                 [](const std::filesystem::path& dir) {
                                   return WriteFile(dir / "notes.png", "not a picture at all");
