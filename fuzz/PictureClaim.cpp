@@ -111,7 +111,7 @@ std::optional<PictureClaim> BmpClaim(File file) {
   return PictureClaim{width, height < 0 ? -std::int64_t{height} : height, true, false};
 }
 
-// The logical screen, widened to the first frame where that reaches past it.
+// The logical screen; the decoder widens it to the first frame where that reaches past it.
 std::optional<PictureClaim> GifClaim(File file) {
   if (file.size() < 13) {
     return std::nullopt;
@@ -128,10 +128,10 @@ std::optional<PictureClaim> GifClaim(File file) {
     }
     ++at;
   }
+  claim.reachedPixels = screenWidth * screenHeight;
   if (at + 9 <= file.size() && file[at] == 0x2C) {
-    claim.width =
-        std::max<std::int64_t>(screenWidth, Little(file, at + 1, 2) + Little(file, at + 5, 2));
-    claim.height =
+    claim.reachedPixels =
+        std::max<std::int64_t>(screenWidth, Little(file, at + 1, 2) + Little(file, at + 5, 2)) *
         std::max<std::int64_t>(screenHeight, Little(file, at + 3, 2) + Little(file, at + 7, 2));
   }
   return claim;

@@ -14,6 +14,9 @@ struct PictureClaim {
   // The header is whole and well formed, so a size above the limit must be refused as too large
   // before anything else is asked of the file.
   bool sizeMustBeChecked;
+  // The most pixels a decoder may make of the file: more than the claim where its frames reach
+  // past it (a GIF's logical screen).
+  std::int64_t reachedPixels = 0;
 };
 
 // None where the file is too short for its header or of no format read here.

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -104,9 +105,16 @@ std::int64_t Pixels(const PictureClaim& claim) {
   return claim.width > 0 && claim.height > 0 ? claim.width * claim.height : 0;
 }
 
+// A claim above the limit must be refused before anything is decoded. Frames reaching past the
+// claim may be decoded, up to the limit.
 std::int64_t HeldLimit(const std::optional<PictureClaim>& claim) {
   const std::int64_t pixels = claim ? Pixels(*claim) : 0;
-  return kCodecBytes + (pixels <= kMaxPicturePixels ? pixels * kBytesPerClaimedPixel : 0);
+  if (!claim || pixels > kMaxPicturePixels) {
+    return kCodecBytes;
+  }
+  const std::int64_t reached =
+      claim->reachedPixels <= kMaxPicturePixels ? std::max(pixels, claim->reachedPixels) : pixels;
+  return kCodecBytes + reached * kBytesPerClaimedPixel;
 }
 
 std::string HeldLimitReason(const std::optional<PictureClaim>& claim) {
