@@ -10,6 +10,10 @@ SHADECUBE_PACKAGES=(
 SHADECUBE_PACKAGES+=(
   zlib1g-dev desktop-file-utils appstream lintian dpkg-dev file man-db librsvg2-bin
 )
+# Fuzzing: clang's libFuzzer and sanitizer runtimes.
+SHADECUBE_PACKAGES+=(
+  clang libclang-rt-14-dev
+)
 # Reading what screen readers see of the program through the accessibility bus.
 SHADECUBE_PACKAGES+=(
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
