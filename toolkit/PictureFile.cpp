@@ -1,8 +1,14 @@
 #include "PictureFile.h"
 
 #include "Bitmap.h"
+#include "ExifOrientation.h"
 #include "PictureStructure.h"
+#include "PngChunks.h"
+#include "WebpChunks.h"
 #include "qt/BitmapFromImage.h"
+#include "qt/ExifTransformation.h"
+#include "qt/FileWithoutRange.h"
+#include "qt/TransparentColour.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -18,6 +24,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -146,13 +153,23 @@ public:
     }
     const auto fileSize = static_cast<std::uint64_t>(status.st_size);
     const PictureFormat& format = FormatOf(file.Get());
+    const std::optional<TPngFacts> png =
+        format.kind == Kind::Png ? ReadPngFacts(file.Get(), fileSize) : std::nullopt;
+    // Qt's PNG reader scrambles a 16-bit RGB picture with a transparent colour; it reads the
+    // picture as if it had none, and the colour is taken out afterwards.
+    const bool transparentColour = png && png->HasTransparentRgb16();
 
-    QFile device;
-    if (!device.open(file.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+    QFile wholeFile;
+    std::optional<FileWithoutRange> withoutTransparency;
+    QIODevice* device = &wholeFile;
+    if (transparentColour) {
+      device = &withoutTransparency.emplace(file.Get(), fileSize, png->transparencyStart,
+                                            png->transparencyEnd);
+    } else if (!wholeFile.open(file.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
       Refuse("the file could not be read");
     }
     // The format is the one the content shows; no other reader gets to guess.
-    QImageReader reader(&device, format.qtName);
+    QImageReader reader(device, format.qtName);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     const QSize stored = reader.size();
@@ -165,7 +182,10 @@ public:
       }
       RefuseDamaged();
     }
-    const QImageIOHandler::Transformations orientation = reader.transformation();
+    const QImageIOHandler::Transformations orientation =
+        reader.supportsOption(QImageIOHandler::ImageTransformation)
+            ? reader.transformation()
+            : TransformationOfExif(StoredExifOrientation(format.kind, png, file.Get(), fileSize));
     const bool turned = orientation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize shown = turned ? stored.transposed() : stored;
     RequireAllowedSize(shown.width(), shown.height());
@@ -184,12 +204,18 @@ public:
       }
     }
     if (format.kind == Kind::Jpeg &&
-        !JpegEndsAt(file.Get(), static_cast<std::uint64_t>(device.pos()))) {
+        !JpegEndsAt(file.Get(), static_cast<std::uint64_t>(device->pos()))) {
       RefuseDamaged();
     }
     // The bitmap was made for the size the header gave.
     if (image.size() != stored) {
       RefuseDamaged();
+    }
+    if (transparentColour) {
+      MakeColourTransparent(image, std::span<const std::uint8_t, 6>(png->transparency));
+    }
+    if (image.isNull()) {
+      RefuseForMemory(shown);
     }
     try {
       CopyIntoBitmap(image, orientation, *bitmap);
@@ -247,6 +273,15 @@ private:
       // The bitmap's own refusal, or the allocator's.
       RefuseForMemory(size);
     }
+  }
+
+  // The orientation a PNG's or a WebP's EXIF block records, which Qt's readers pass over.
+  static int StoredExifOrientation(Kind kind, const std::optional<TPngFacts>& png, int descriptor,
+                                   std::uint64_t fileSize) {
+    if (png) {
+      return ExifOrientation(png->exif);
+    }
+    return kind == Kind::Webp ? ExifOrientation(ReadWebpExif(descriptor, fileSize)) : 1;
   }
 
   [[noreturn]] void RefuseForMemory(QSize size) const {

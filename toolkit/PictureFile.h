@@ -18,9 +18,9 @@ public:
 };
 
 // Reads a PNG, JPEG, BMP, GIF (its first frame), WebP or TIFF file into a new 24-bit bitmap,
-// turned as the file's orientation asks; the format is told by the file's content, not its
-// name. Transparent pixels are laid over white, channels of more than 8 bits rounded to the
-// nearest 8-bit value, grey and palette pictures expanded.
+// turned as the file's orientation asks (EXIF, also in PNG and WebP files); the format is told
+// by the file's content, not its name. Transparent pixels are laid over white, channels of more
+// than 8 bits rounded to the nearest 8-bit value, grey and palette pictures expanded.
 //
 // Throws EFOpenError, returning nothing:
 // - "The picture is too large: W x H pixels (at most 268435456)" for more than

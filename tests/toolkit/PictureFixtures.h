@@ -3,6 +3,7 @@
 // Small picture files made byte by byte, for the formats and variants Qt does not write.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -28,5 +29,15 @@ Bytes MakeBmpHeaders(int width, int height);
 // the beginning of a data chunk, but no pixels.
 Bytes MakePngStart(std::uint32_t width, std::uint32_t height);
 
+// An EXIF block (a little-endian TIFF header and one directory) recording orientation (1 to 8).
+Bytes MakeExif(int orientation);
+
 // jpeg with an EXIF segment recording orientation (1 to 8) right after its start marker.
 Bytes WithExifOrientation(const Bytes& jpeg, int orientation);
+
+// png with a chunk of that type and data right after its header chunk.
+Bytes WithPngChunk(const Bytes& png, std::string_view type, const Bytes& data);
+
+// A simple (one-chunk) WebP file of width x height pixels made extended, with an EXIF chunk of
+// exif after its image.
+Bytes WithWebpExif(const Bytes& webp, int width, int height, const Bytes& exif);
