@@ -6,6 +6,7 @@
 #include "PngChunks.h"
 #include "WebpChunks.h"
 #include "qt/BitmapFromImage.h"
+#include "qt/ColourProfile.h"
 #include "qt/ExifTransformation.h"
 #include "qt/FileWithoutRange.h"
 #include "qt/TransparentColour.h"
@@ -133,7 +134,7 @@ class PictureRead {
 public:
   explicit PictureRead(const std::string& fileName) : fileName_(fileName) {}
 
-  std::unique_ptr<TBitmap> Run() {
+  TOpenedPicture Run() {
     const ReadDescriptor file(fileName_);
     if (file.Get() < 0) {
       Refuse(std::generic_category().message(errno));
@@ -214,6 +215,9 @@ public:
     if (transparentColour) {
       MakeColourTransparent(image, std::span<const std::uint8_t, 6>(png->transparency));
     }
+    // gAMA, cHRM or sRGB chunks alone are no profile, whatever Qt makes of them.
+    const std::string convertedFrom =
+        png && !png->hasProfile ? std::string() : ConvertToSrgb(image);
     if (image.isNull()) {
       RefuseForMemory(shown);
     }
@@ -222,7 +226,7 @@ public:
     } catch (const std::bad_alloc&) {
       RefuseForMemory(shown);
     }
-    return bitmap;
+    return {std::move(bitmap), convertedFrom};
   }
 
 private:
@@ -293,8 +297,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TBitmap> ReadPictureFile(const std::string& fileName) {
+TOpenedPicture OpenPictureFile(const std::string& fileName) {
   return PictureRead(fileName).Run();
+}
+
+std::unique_ptr<TBitmap> ReadPictureFile(const std::string& fileName) {
+  return OpenPictureFile(fileName).bitmap;
 }
 
 std::string PictureFileFilter() {

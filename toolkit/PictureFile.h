@@ -17,10 +17,20 @@ public:
   using Exception::Exception;
 };
 
+// An opened picture, and what opening did to its colours.
+struct TOpenedPicture {
+  std::unique_ptr<TBitmap> bitmap;
+  // The colour profile the picture's colours were converted to sRGB from ("Display P3"); empty
+  // when they are the file's own values.
+  std::string convertedFrom;
+};
+
 // Reads a PNG, JPEG, BMP, GIF (its first frame), WebP or TIFF file into a new 24-bit bitmap,
-// turned as the file's orientation asks (EXIF, also in PNG and WebP files); the format is told
-// by the file's content, not its name. Transparent pixels are laid over white, channels of more
-// than 8 bits rounded to the nearest 8-bit value, grey and palette pictures expanded.
+// turned as the file's orientation asks (EXIF, also in PNG and WebP files); the format is told by
+// the file's content, not its name. A picture with an embedded colour profile other than sRGB is
+// converted to sRGB (a PNG's gAMA, cHRM or sRGB chunk is no such profile); any other keeps its
+// values. Transparent pixels are laid over white, channels of more than 8 bits rounded to the
+// nearest 8-bit value, grey and palette pictures expanded.
 //
 // Throws EFOpenError, returning nothing:
 // - "The picture is too large: W x H pixels (at most 268435456)" for more than
@@ -34,6 +44,9 @@ public:
 // While it decodes, Qt's image reader may allocate up to 4 GiB for one picture (the most a
 // picture of kMaxPicturePixels needs in the widest format Qt decodes to, 16 bytes a pixel);
 // the process's own allocation limit is restored afterwards. Call it from the UI thread only.
+TOpenedPicture OpenPictureFile(const std::string& fileName);
+
+// The pixels of OpenPictureFile alone, for callers that show no colour facts.
 std::unique_ptr<TBitmap> ReadPictureFile(const std::string& fileName);
 
 // A file dialog filter naming the file patterns of the formats ReadPictureFile reads on this

@@ -1,10 +1,10 @@
 #include "PictureFile.h"
 
 #include "Bitmap.h"
+#include "EncodedPicture.h"
 #include "PictureFixtures.h"
 #include "WorkDirectory.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
@@ -36,18 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Rows = std::vector<std::string>;
-
-Bytes Encode(const QImage& image, const char* format, int quality = -1,
-             QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone) {
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  writer.setQuality(quality);
-  writer.setTransformation(orientation);
-  EXPECT_TRUE(writer.write(image)) << format << ": " << writer.errorString().toStdString();
-  return Bytes(data.begin(), data.end());
-}
 
 Bytes Cut(Bytes bytes, std::size_t keep) {
   bytes.resize(keep);
