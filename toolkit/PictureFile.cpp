@@ -216,17 +216,17 @@ public:
       MakeColourTransparent(image, std::span<const std::uint8_t, 6>(png->transparency));
     }
     // gAMA, cHRM or sRGB chunks alone are no profile, whatever Qt makes of them.
-    const std::string convertedFrom =
-        png && !png->hasProfile ? std::string() : ConvertToSrgb(image);
+    const TSrgbConversion toSrgb =
+        png && !png->hasProfile ? TSrgbConversion() : ConvertToSrgb(image);
     if (image.isNull()) {
       RefuseForMemory(shown);
     }
     try {
-      CopyIntoBitmap(image, orientation, *bitmap);
+      CopyIntoBitmap(image, orientation, *bitmap, toSrgb.rows ? &*toSrgb.rows : nullptr);
     } catch (const std::bad_alloc&) {
       RefuseForMemory(shown);
     }
-    return {std::move(bitmap), convertedFrom};
+    return {std::move(bitmap), toSrgb.from};
   }
 
 private:

@@ -1,8 +1,10 @@
+#include "qt/ColourProfile.h"
 #include "Bitmap.h"
 #include "EncodedPicture.h"
 #include "PictureFile.h"
 #include "PictureFixtures.h"
 #include "WorkDirectory.h"
+#include "qt/BitmapFromImage.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -224,6 +226,39 @@ TEST_F(ColourProfileTest, PalettePicturesAreConverted) {
                        ToSrgb(kAdobeRgb, kColours[static_cast<std::size_t>(11 - x)])),
               1)
         << x;
+  }
+}
+
+// An opaque 8-bit picture's rows are converted as they are copied, by a conversion measured from
+// Qt's transformations of its profile; over the whole cube that agrees with Qt's own conversion
+// of the picture, the plain way, within a unit.
+TEST(RowConversionTest, MatchesQtsConversionOnTheWholeCube) {
+  QImage cube(4096, 4096, QImage::Format_RGB32);
+  for (int y = 0; y < 4096; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(cube.scanLine(y));
+    for (int x = 0; x < 4096; ++x) {
+      row[x] = qRgb(y / 16, (y % 16) * 16 + x / 256, x % 256);
+    }
+  }
+  for (const QColorSpace::NamedColorSpace space :
+       {QColorSpace::DisplayP3, QColorSpace::AdobeRgb, QColorSpace::ProPhotoRgb}) {
+    SCOPED_TRACE(QColorSpace(space).description().toStdString());
+    QImage picture = Tagged(cube, space);
+    const TSrgbConversion conversion = ConvertToSrgb(picture);
+    ASSERT_TRUE(conversion.rows.has_value());
+    TBitmap fast(4096, 4096, TPixelFormat::pf24bit);
+    CopyIntoBitmap(picture, QImageIOHandler::TransformationNone, fast, &*conversion.rows);
+
+    TBitmap plain(4096, 4096, TPixelFormat::pf24bit);
+    CopyIntoBitmap(Tagged(cube, space).convertedToColorSpace(QColorSpace(QColorSpace::SRgb)),
+                   QImageIOHandler::TransformationNone, plain);
+    int worst = 0;
+    for (int y = 0; y < 4096; ++y) {
+      for (int x = 0; x < 3 * 4096; ++x) {
+        worst = std::max(worst, std::abs(fast.ScanLine(y)[x] - plain.ScanLine(y)[x]));
+      }
+    }
+    EXPECT_LE(worst, 1);
   }
 }
 
