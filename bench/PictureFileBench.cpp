@@ -7,6 +7,8 @@
 // Qt's reader on libjpeg-turbo with its defaults for quality 75 and above (JDCT_ISLOW, fancy
 // upsampling), the same defaults `convert` uses. The JPEG is written by Qt at quality 90
 // (4:2:0 chroma subsampling), the PNG by WritePngFile. Both files sit in the page cache when read.
+// The same photo with a Display P3 profile, which opening converts to sRGB, is read beside the
+// photo without one.
 #include "Application.h"
 #include "Bitmap.h"
 #include "BmpFile.h"
@@ -15,6 +17,7 @@
 #include "PngFile.h"
 #include "ProcessMemory.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <QImageWriter>
 
@@ -46,19 +49,38 @@ const std::string& PngFile() {
   return name;
 }
 
+// The photo written by Qt's writer, with a colour profile where space is valid.
+std::string WritePhoto(const char* name, const char* format, int quality,
+                       const QColorSpace& space) {
+  const TBitmap& photo = Photo();
+  QImage rows(photo.ScanLine(0), photo.Width(), photo.Height(), photo.BytesPerLine(),
+              QImage::Format_BGR888);
+  rows.setColorSpace(space);
+  QImageWriter writer(name, format);
+  writer.setQuality(quality);
+  if (!writer.write(rows)) {
+    std::fprintf(stderr, "cannot write %s\n", name);
+    std::exit(1);
+  }
+  return name;
+}
+
 const std::string& JpegFile() {
-  static const std::string name = [] {
-    const TBitmap& photo = Photo();
-    const QImage rows(photo.ScanLine(0), photo.Width(), photo.Height(), photo.BytesPerLine(),
-                      QImage::Format_BGR888);
-    QImageWriter writer("photo.jpg", "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(rows)) {
-      std::fprintf(stderr, "cannot write photo.jpg\n");
-      std::exit(1);
-    }
-    return std::string("photo.jpg");
-  }();
+  static const std::string name = WritePhoto("photo.jpg", "jpeg", 90, QColorSpace());
+  return name;
+}
+
+// The same pictures with a Display P3 profile, converted to sRGB as they are opened. The PNG is
+// encoded as WritePngFile encodes, with the profile's chunk added.
+const std::string& DisplayP3PngFile() {
+  static const std::string name =
+      WritePhoto("photo-p3.png", "png", -1, QColorSpace(QColorSpace::DisplayP3));
+  return name;
+}
+
+const std::string& DisplayP3JpegFile() {
+  static const std::string name =
+      WritePhoto("photo-p3.jpg", "jpeg", 90, QColorSpace(QColorSpace::DisplayP3));
   return name;
 }
 
@@ -110,6 +132,12 @@ void BM_ReadPictureFile_Jpeg(benchmark::State& state) {
 void BM_Convert_Jpeg(benchmark::State& state) {
   ConvertBench(state, JpegFile());
 }
+void BM_ReadPictureFile_Png_DisplayP3(benchmark::State& state) {
+  ReadBench(state, DisplayP3PngFile());
+}
+void BM_ReadPictureFile_Jpeg_DisplayP3(benchmark::State& state) {
+  ReadBench(state, DisplayP3JpegFile());
+}
 // Each read is repeated and its median reported: a second or so a run, on a machine that may be
 // busy with other work.
 void Repeated(benchmark::internal::Benchmark* bench) {
@@ -119,6 +147,8 @@ BENCHMARK(BM_ReadPictureFile_Png)->Apply(Repeated);
 BENCHMARK(BM_Convert_Png)->Apply(Repeated);
 BENCHMARK(BM_ReadPictureFile_Jpeg)->Apply(Repeated);
 BENCHMARK(BM_Convert_Jpeg)->Apply(Repeated);
+BENCHMARK(BM_ReadPictureFile_Png_DisplayP3)->Apply(Repeated);
+BENCHMARK(BM_ReadPictureFile_Jpeg_DisplayP3)->Apply(Repeated);
 
 // "Save as" of the photo as PNG, beside the BMP save of the same picture.
 void BM_WritePngFile(benchmark::State& state) {

@@ -24,3 +24,7 @@ double LinearFromSrgb(std::uint8_t channel) {
   static const LinearTable table = MakeLinearTable();
   return table[channel];
 }
+
+double SrgbFromLinear(double linear) {
+  return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}

@@ -1,9 +1,16 @@
 #include "PictureFile.h"
 
 #include "Bitmap.h"
+#include "ExifOrientation.h"
 #include "PictureStructure.h"
+#include "PngChunks.h"
+#include "WebpChunks.h"
 #include "qt/BitmapFromImage.h"
+#include "qt/ColourProfile.h"
 #include "qt/DecoderWarnings.h"
+#include "qt/ExifTransformation.h"
+#include "qt/FileWithoutRange.h"
+#include "qt/TransparentColour.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -21,6 +28,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -169,7 +177,7 @@ class PictureRead {
 public:
   explicit PictureRead(const std::string& fileName) : fileName_(fileName) {}
 
-  std::unique_ptr<TBitmap> Run() {
+  TOpenedPicture Run() {
     const ReadDescriptor file(fileName_);
     if (file.Get() < 0) {
       RefuseForSystem(errno);
@@ -189,7 +197,6 @@ public:
     }
     const auto fileSize = static_cast<std::uint64_t>(status.st_size);
     const PictureFormat& format = FormatOf(file.Get());
-
     // Checked before Qt's reader is asked anything: it may set memory aside for what a header
     // claims before it finds that the file cannot hold it.
     const std::optional<TPictureSize> claimed = ClaimedSize(format.kind, file.Get(), fileSize);
@@ -205,12 +212,23 @@ public:
       RefuseDamaged();
     }
 
-    QFile device;
-    if (!device.open(file.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+    const std::optional<TPngFacts> png =
+        format.kind == Kind::Png ? ReadPngFacts(file.Get(), fileSize) : std::nullopt;
+    // Qt's PNG reader scrambles a 16-bit RGB picture with a transparent colour; it reads the
+    // picture as if it had none, and the colour is taken out afterwards.
+    const bool transparentColour = png && png->HasTransparentRgb16();
+
+    QFile wholeFile;
+    std::optional<FileWithoutRange> withoutTransparency;
+    QIODevice* device = &wholeFile;
+    if (transparentColour) {
+      device = &withoutTransparency.emplace(file.Get(), fileSize, png->transparencyStart,
+                                            png->transparencyEnd);
+    } else if (!wholeFile.open(file.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
       Refuse("the file could not be read");
     }
     // The format is the one the content shows; no other reader gets to guess.
-    QImageReader reader(&device, format.qtName);
+    QImageReader reader(device, format.qtName);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     const QSize stored = DecodedSize(format.kind, reader.size(), claimed);
@@ -223,7 +241,10 @@ public:
       }
       RefuseDamaged();
     }
-    const QImageIOHandler::Transformations orientation = reader.transformation();
+    const QImageIOHandler::Transformations orientation =
+        reader.supportsOption(QImageIOHandler::ImageTransformation)
+            ? reader.transformation()
+            : TransformationOfExif(StoredExifOrientation(format.kind, png, file.Get(), fileSize));
     const bool turned = orientation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize shown = turned ? stored.transposed() : stored;
     RequireAllowedSize({shown.width(), shown.height()});
@@ -255,19 +276,28 @@ public:
       }
     }
     if (format.kind == Kind::Jpeg &&
-        !JpegEndsAt(file.Get(), static_cast<std::uint64_t>(device.pos()))) {
+        !JpegEndsAt(file.Get(), static_cast<std::uint64_t>(device->pos()))) {
       RefuseDamaged();
     }
     // The bitmap was made for the size the header gave.
     if (image.size() != stored) {
       RefuseDamaged();
     }
+    if (transparentColour) {
+      MakeColourTransparent(image, std::span<const std::uint8_t, 6>(png->transparency));
+    }
+    // gAMA, cHRM or sRGB chunks alone are no profile, whatever Qt makes of them.
+    const TSrgbConversion toSrgb =
+        png && !png->hasProfile ? TSrgbConversion() : ConvertToSrgb(image);
+    if (image.isNull()) {
+      RefuseForMemory(shown);
+    }
     try {
-      CopyIntoBitmap(image, orientation, *bitmap);
+      CopyIntoBitmap(image, orientation, *bitmap, toSrgb.rows ? &*toSrgb.rows : nullptr);
     } catch (const std::bad_alloc&) {
       RefuseForMemory(shown);
     }
-    return bitmap;
+    return {std::move(bitmap), toSrgb.from};
   }
 
 private:
@@ -341,6 +371,15 @@ private:
     }
   }
 
+  // The orientation a PNG's or a WebP's EXIF block records, which Qt's readers pass over.
+  static int StoredExifOrientation(Kind kind, const std::optional<TPngFacts>& png, int descriptor,
+                                   std::uint64_t fileSize) {
+    if (png) {
+      return ExifOrientation(png->exif);
+    }
+    return kind == Kind::Webp ? ExifOrientation(ReadWebpExif(descriptor, fileSize)) : 1;
+  }
+
   [[noreturn]] void RefuseForMemory(QSize size) const {
     Refuse("not enough memory for a picture of " + SizeText(size.width(), size.height()));
   }
@@ -350,8 +389,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TBitmap> ReadPictureFile(const std::string& fileName) {
+TOpenedPicture OpenPictureFile(const std::string& fileName) {
   return PictureRead(fileName).Run();
+}
+
+std::unique_ptr<TBitmap> ReadPictureFile(const std::string& fileName) {
+  return OpenPictureFile(fileName).bitmap;
 }
 
 std::string PictureFileFilter() {

@@ -134,6 +134,9 @@ public:
     // The size the zoom levels are percentages of and the navigator reduces: the opened
     // picture's own, 4096 x 4096 for the cube (also before any working image).
     PictureSize fullSize{kCubeSide, kCubeSide};
+    // The colour profile the opened picture was converted to sRGB from; empty for the cube and
+    // for pictures whose values are their file's own.
+    std::string convertedFrom;
   };
   const TPictureOrigin& Origin() const { return FOrigin; }
 

@@ -19,11 +19,12 @@ void TForm1::OpenPictureDialog() {
 
 void TForm1::OpenPicture(const std::string& fileName) {
   // Read in full before anything changes: a refusal leaves the program as it was.
-  std::unique_ptr<TBitmap> picture = ReadPictureFile(fileName);
+  TOpenedPicture picture = OpenPictureFile(fileName);
   const CrossLift lift(*this);
   const TPictureOrigin origin{std::filesystem::path(fileName).filename().string(),
-                              {picture->Width(), picture->Height()}};
-  TakeNewWorkImage(std::move(picture), origin);
+                              {picture.bitmap->Width(), picture.bitmap->Height()},
+                              picture.convertedFrom};
+  TakeNewWorkImage(std::move(picture.bitmap), origin);
   ShowWorkImageAtOwnSize();
   HorzScrollBar().SetPosition(0);
   VertScrollBar().SetPosition(0);

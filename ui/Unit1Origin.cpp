@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "Unit2.h"
+
 #include <string>
 
 // Where the working image comes from, and the caption that names it.
@@ -17,6 +19,8 @@ void TForm1::SetOrigin(const TPictureOrigin& origin) {
     SetCaption(CaptionFor(origin.name));
   }
   FOrigin = origin;
+  // The colour-info window says what opening did to the colours of the picture now worked on.
+  Form2->ShowColourConversion(FOrigin.convertedFrom);
 }
 
 void TForm1::ShowOriginInCaption() {

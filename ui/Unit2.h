@@ -43,6 +43,8 @@ public:
   TLabel* Label7;  // contrast against black
   TLabel* Label8;  // the nearest CSS named colour
   TLabel* Label9;  // the colour under the mouse on the main view
+  // What opening did to the working picture's colours.
+  TLabel* Label10;
 
   // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);
@@ -51,6 +53,8 @@ public:
   void ShowPick(TColor colour, int x, int y);
   // The colour under the mouse at (x, y) on the main view, picture pixels, in one line.
   void ShowUnderCursor(TColor colour, int x, int y);
+  // The working picture's colours were converted to sRGB from that profile; empty: they were not.
+  void ShowColourConversion(const std::string& convertedFrom);
   // Copies the shown colour as #RRGGBB to the clipboard.
   void CopyColour();
 

@@ -23,12 +23,13 @@ constexpr int kFieldWidth = 145;
 constexpr int kCopyLeft = 168;
 constexpr int kCopyWidth = 50;
 constexpr int kFactsLeft = 232;
-// The nearest name and the under-the-cursor line come after the rows of fields, each on a line
-// of its own: the longest CSS names do not fit beside the fields.
+// The nearest name, the under-the-cursor line and the colour conversion line come after the rows
+// of fields, each on a line of its own: the longest CSS names do not fit beside the fields.
 constexpr int kNameLineTop = kFirstRowTop + kRows * kRowStep + 4;
 constexpr int kCursorLineTop = kNameLineTop + 20;
+constexpr int kConversionLineTop = kCursorLineTop + 20;
 // How much taller the window grows for all of this.
-constexpr int kReadoutsHeight = kCursorLineTop + 24 - 128;
+constexpr int kReadoutsHeight = kConversionLineTop + 24 - 128;
 
 TLabel* PlaceFact(TForm& form, int left, int top) {
   TLabel* label = Place<TLabel>(form, left, top, 0, 13);
@@ -60,6 +61,7 @@ void TForm2::CreateReadouts() {
   Label7 = PlaceFact(*this, kFactsLeft, kFirstRowTop + kRowStep + 4);
   Label8 = PlaceFact(*this, kFieldLeft, kNameLineTop);
   Label9 = PlaceFact(*this, kFieldLeft, kCursorLineTop);
+  Label10 = PlaceFact(*this, kFieldLeft, kConversionLineTop);
   Button3->SetHint("Copies the colour as #RRGGBB");
   Button4->SetHint("Copies the colour as rgb(r, g, b)");
   Button5->SetHint("Copies the colour as hsl(h, s%, l%)");
@@ -81,6 +83,10 @@ void TForm2::ShowReadouts(TColor colour) {
 void TForm2::ShowUnderCursor(TColor colour, int x, int y) {
   Label9->SetCaption("Under the cursor: " + HexText(colour) + " at " + std::to_string(x) + ", " +
                      std::to_string(y));
+}
+
+void TForm2::ShowColourConversion(const std::string& convertedFrom) {
+  Label10->SetCaption(convertedFrom.empty() ? "" : "converted to sRGB from " + convertedFrom);
 }
 
 void TForm2::CopyColour() {

@@ -25,3 +25,18 @@ TEST(SrgbTransfer, RisesWithEveryStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SrgbTransfer, EncodingUndoesTheCurve) {
+  EXPECT_EQ(SrgbFromLinear(0.0), 0.0);
+  EXPECT_DOUBLE_EQ(SrgbFromLinear(1.0), 1.0);
+  EXPECT_DOUBLE_EQ(SrgbFromLinear(0.003), 12.92 * 0.003);
+  EXPECT_DOUBLE_EQ(SrgbFromLinear(0.004), 1.055 * std::pow(0.004, 1 / 2.4) - 0.055);
+  for (int channel = 0; channel < 256; ++channel) {
+    EXPECT_NEAR(255 * SrgbFromLinear(LinearFromSrgb(static_cast<std::uint8_t>(channel))), channel,
+                1e-9);
+  }
+}
+
+}  // namespace

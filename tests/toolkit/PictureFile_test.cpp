@@ -1,10 +1,10 @@
 #include "PictureFile.h"
 
 #include "Bitmap.h"
+#include "EncodedPicture.h"
 #include "PictureFixtures.h"
 #include "WorkDirectory.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
@@ -36,18 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Rows = std::vector<std::string>;
-
-Bytes Encode(const QImage& image, const char* format, int quality = -1,
-             QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone) {
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  writer.setQuality(quality);
-  writer.setTransformation(orientation);
-  EXPECT_TRUE(writer.write(image)) << format << ": " << writer.errorString().toStdString();
-  return Bytes(data.begin(), data.end());
-}
 
 Bytes Cut(Bytes bytes, std::size_t keep) {
   bytes.resize(keep);
@@ -309,6 +297,33 @@ const FormatCase kFormatCases[] = {
                      "png");
      },
      {"7f7f7f 96532c ff7f98"}},
+    // A transparent colour (tRNS): exactly that 16-bit colour is white, and every other pixel is
+    // opaque and rounded, also one a unit away from it in a single channel.
+    {"Png16BitTransparentColour",
+     [] {
+       return WithPngChunk(
+           Encode(ImageOf<QRgba64>(QImage::Format_RGBX64, 3,
+                                   {QRgba64::fromRgba64(0x1234, 0x5678, 0x9ABC, 65535),
+                                    QRgba64::fromRgba64(0x1235, 0x5678, 0x9ABC, 65535),
+                                    QRgba64::fromRgba64(0x1234, 0x5678, 0x9ABD, 65535),
+                                    QRgba64::fromRgba64(128, 129, 65535, 65535),
+                                    QRgba64::fromRgba64(0x1234, 0x5678, 0x9ABC, 65535),
+                                    QRgba64::fromRgba64(32640, 385, 386, 65535)}),
+                  "png"),
+           "tRNS", {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC});
+     },
+     {"ffffff 12569a 12569a", "0001ff ffffff 7f0102"}},
+    {"Png16BitTransparentWhite",
+     [] {
+       return WithPngChunk(Encode(ImageOf<QRgba64>(QImage::Format_RGBX64, 2,
+                                                   {QRgba64::fromRgba64(65535, 65535, 65535, 65535),
+                                                    QRgba64::fromRgba64(1000, 30000, 60000, 65535),
+                                                    QRgba64::fromRgba64(65535, 0, 0, 65535),
+                                                    QRgba64::fromRgba64(0, 0, 0, 65535)}),
+                                  "png"),
+                           "tRNS", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+     },
+     {"ffffff 0475e9", "ff0000 000000"}},
     {"PngGrey",
      [] {
        return Encode(ImageOf<std::uint8_t>(QImage::Format_Grayscale8, 3, {0, 0x40, 0xFF}), "png");
@@ -596,6 +611,31 @@ TEST_F(PictureFileTest, JpegExifOrientationTurnsThePicture) {
   }
 }
 
+// Each EXIF orientation, recorded in a PNG's eXIf chunk or a WebP's EXIF chunk, which Qt's readers
+// pass over.
+TEST_F(PictureFileTest, ExifOrientationTurnsPngAndWebpPictures) {
+  struct Case {
+    int exif;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, "abc/def"},  {2, "cba/fed"},  {3, "fed/cba"},  {4, "def/abc"}, {5, "ad/be/cf"},
+      {6, "da/eb/fc"}, {7, "fc/eb/da"}, {8, "cf/be/ad"}, {9, "abc/def"},  // not an orientation: as
+                                                                          // stored
+  };
+  const QImage letters =
+      ImageOf<QRgb>(QImage::Format_RGB32, 3, {std::begin(kLetters), std::end(kLetters)});
+  const Bytes png = Encode(letters, "png");
+  const Bytes webp = Encode(letters, "webp", 100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exif);
+    WriteFile("turned.png", WithPngChunk(png, "eXIf", MakeExif(c.exif)));
+    EXPECT_EQ(LettersOf(*ReadPictureFile("turned.png")), c.expected) << "PNG";
+    WriteFile("turned.webp", WithWebpExif(webp, 3, 2, MakeExif(c.exif)));
+    EXPECT_EQ(LettersOf(*ReadPictureFile("turned.webp")), c.expected) << "WebP";
+  }
+}
+
 TEST_F(PictureFileTest, TheFormatIsToldByTheContent) {
   WriteFile("really-a-bmp.png",
             Encode(ImageOf<QRgb>(QImage::Format_RGB32, 1, {0xFF123456}), "bmp"));
@@ -709,6 +749,8 @@ TEST_F(PictureFileTest, TruncatedOrDamagedFilesAreRefused) {
   const Bytes bmp = Encode(noise, "bmp");
   const Bytes webp = Encode(noise, "webp", 100);
   const Bytes tiff = Encode(noise, "tiff");
+  const Bytes transparent16 = WithPngChunk(
+      Encode(noise.convertToFormat(QImage::Format_RGBX64), "png"), "tRNS", {0, 0, 0, 0, 0, 0});
   const Bytes rle =
       MakeRle8Bmp(5, 2, {0x112233, 0x445566}, {3, 1, 2, 0, 0, 0, 0, 5, 0, 1, 0, 1, 0, 0, 0, 1});
   std::vector<std::uint8_t> indices(40 * 30);
@@ -741,6 +783,7 @@ TEST_F(PictureFileTest, TruncatedOrDamagedFilesAreRefused) {
       {"signature-only.png", Cut(png, 8)},
       {"cut-marked-end.jpg", markedEnd},
       {"cut-top-down.bmp", Cut(topDown, topDown.size() - 1)},
+      {"cut-transparent16.png", Cut(transparent16, transparent16.size() * 3 / 4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

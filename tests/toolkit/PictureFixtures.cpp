@@ -409,7 +409,7 @@ Bytes MakeCmyk16Tiff(int width, int height) {
                   strip);
 }
 
-Bytes WithExifOrientation(const Bytes& jpeg, int orientation) {
+Bytes MakeExif(int orientation) {
   Bytes tiff;
   PutText(tiff, std::string_view("II*\0", 4));
   Put32(tiff, 8);       // the first directory follows the header
@@ -420,7 +420,11 @@ Bytes WithExifOrientation(const Bytes& jpeg, int orientation) {
   Put16(tiff, static_cast<std::uint32_t>(orientation));
   Put16(tiff, 0);
   Put32(tiff, 0);  // no next directory
+  return tiff;
+}
 
+Bytes WithExifOrientation(const Bytes& jpeg, int orientation) {
+  const Bytes tiff = MakeExif(orientation);
   Bytes segment = {0xFF, 0xE1};
   const auto length = static_cast<std::uint32_t>(2 + 6 + tiff.size());
   segment.push_back(static_cast<std::uint8_t>(length >> 8));
@@ -433,5 +437,44 @@ Bytes WithExifOrientation(const Bytes& jpeg, int orientation) {
   for (std::size_t i = 2; i < jpeg.size(); ++i) {
     result.push_back(jpeg[i]);
   }
+  return result;
+}
+
+Bytes WithPngChunk(const Bytes& png, std::string_view type, const Bytes& data) {
+  // The signature and the header chunk.
+  constexpr std::size_t kAfterHeader = 8 + 8 + 13 + 4;
+  Bytes result(png.begin(), png.begin() + kAfterHeader);
+  PutBig32(result, static_cast<std::uint32_t>(data.size()));
+  const std::size_t chunk = result.size();
+  PutText(result, type);
+  PutAll(result, data);
+  PutBig32(result, Crc32(result, chunk));
+  result.insert(result.end(), png.begin() + kAfterHeader, png.end());
+  return result;
+}
+
+Bytes WithWebpExif(const Bytes& webp, int width, int height, const Bytes& exif) {
+  Bytes chunks;
+  PutText(chunks, "WEBP");
+  PutText(chunks, "VP8X");
+  Put32(chunks, 10);
+  PutBytes(chunks, {0x08, 0, 0, 0});  // EXIF present
+  for (const int side : {width, height}) {
+    const auto less = static_cast<std::uint32_t>(side - 1);
+    PutBytes(chunks, {static_cast<std::uint8_t>(less), static_cast<std::uint8_t>(less >> 8),
+                      static_cast<std::uint8_t>(less >> 16)});
+  }
+  // The simple file's one image chunk, after its "RIFF", size and "WEBP".
+  chunks.insert(chunks.end(), webp.begin() + 12, webp.end());
+  PutText(chunks, "EXIF");
+  Put32(chunks, static_cast<std::uint32_t>(exif.size()));
+  PutAll(chunks, exif);
+  if (exif.size() % 2 != 0) {
+    chunks.push_back(0);
+  }
+  Bytes result;
+  PutText(result, "RIFF");
+  Put32(result, static_cast<std::uint32_t>(chunks.size()));
+  PutAll(result, chunks);
   return result;
 }

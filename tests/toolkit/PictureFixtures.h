@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -55,6 +56,15 @@ Bytes MakeTiledTiff(std::uint32_t rgb);
 
 // An uncompressed 16-bit CMYK TIFF of width x height pixels, stored as one strip, all of one ink.
 Bytes MakeCmyk16Tiff(int width, int height);
+// An EXIF block (a little-endian TIFF header and one directory) recording orientation (1 to 8).
+Bytes MakeExif(int orientation);
 
 // jpeg with an EXIF segment recording orientation (1 to 8) right after its start marker.
 Bytes WithExifOrientation(const Bytes& jpeg, int orientation);
+
+// png with a chunk of that type and data right after its header chunk.
+Bytes WithPngChunk(const Bytes& png, std::string_view type, const Bytes& data);
+
+// A simple (one-chunk) WebP file of width x height pixels made extended, with an EXIF chunk of
+// exif after its image.
+Bytes WithWebpExif(const Bytes& webp, int width, int height, const Bytes& exif);

@@ -121,7 +121,9 @@ TEST_F(ColourWorkTest, TheLongestReadoutsFitTheWindowWithoutScrollBars) {
   Form1->Button2->Click();
   ASSERT_EQ(Form2->Label8->Caption(), "Nearest name: lightgoldenrodyellow");
   Form2->ShowUnderCursor(clWhite, 16383, 16383);
-  for (const TLabel* label : {Form2->Label6, Form2->Label7, Form2->Label8, Form2->Label9}) {
+  Form2->ShowColourConversion("Adobe RGB (1998)");
+  for (const TLabel* label :
+       {Form2->Label6, Form2->Label7, Form2->Label8, Form2->Label9, Form2->Label10}) {
     EXPECT_LE(label->Left() + label->Width(), Form2->ClientWidth()) << label->Caption();
     EXPECT_LE(label->Top() + label->Height(), Form2->ClientHeight()) << label->Caption();
   }

@@ -1,34 +1,16 @@
 #include "PictureStructure.h"
 
+#include "FileRead.h"
+
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
-#include <unistd.h>
-
 namespace {
-
-// Reads exactly size bytes at offset; false at the end of the file or on a read error.
-bool ReadAt(int descriptor, std::uint64_t offset, std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t got = ::pread(descriptor, bytes, size, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got <= 0) {
-      return false;
-    }
-    bytes += got;
-    size -= static_cast<std::size_t>(got);
-    offset += static_cast<std::uint64_t>(got);
-  }
-  return true;
-}
 
 // The bytes of a file from a starting offset, read in blocks.
 class FileBytes {

@@ -1,6 +1,7 @@
 #include "BitmapFromImage.h"
 
 #include "Bitmap.h"
+#include "RgbToSrgb.h"
 #include "RowChunks.h"
 
 #include <QPixelFormat>
@@ -241,8 +242,9 @@ private:
 class BandCopier {
 public:
   BandCopier(const QImage& image, QImageIOHandler::Transformations orientation,
-             const std::vector<std::uint8_t*>& rows)
+             const std::vector<std::uint8_t*>& rows, const RgbToSrgb* toSrgb)
       : converter_(image),
+        toSrgb_(toSrgb),
         rows_(rows),
         width_(image.width()),
         height_(image.height()),
@@ -271,6 +273,9 @@ public:
             straight ? rows_[static_cast<std::size_t>(PlacedY(y))]
                      : converted.data() + static_cast<std::size_t>(y - first) * rowBytes_;
         converter_.Convert(converter_.Row(band, first, y), out);
+        if (toSrgb_ != nullptr) {
+          toSrgb_->ConvertBgrRow(out, width_);
+        }
         if (mirror_ && !turn_) {
           std::uint8_t* target = rows_[static_cast<std::size_t>(PlacedY(y))];
           for (int x = 0; x < width_; ++x) {
@@ -301,6 +306,7 @@ private:
   }
 
   const RowConverter converter_;
+  const RgbToSrgb* toSrgb_;
   const std::vector<std::uint8_t*>& rows_;
   const int width_;
   const int height_;
@@ -324,13 +330,13 @@ int ThreadsFor(const QImage& image, int bands) {
 }  // namespace
 
 void CopyIntoBitmap(const QImage& image, QImageIOHandler::Transformations orientation,
-                    TBitmap& bitmap) {
+                    TBitmap& bitmap, const RgbToSrgb* toSrgb) {
   // The threads write through these pointers only: the bitmap itself is touched here.
   std::vector<std::uint8_t*> rows(static_cast<std::size_t>(bitmap.Height()));
   for (int y = 0; y < bitmap.Height(); ++y) {
     rows[static_cast<std::size_t>(y)] = bitmap.ScanLine(y);
   }
-  const BandCopier copier(image, orientation, rows);
+  const BandCopier copier(image, orientation, rows, toSrgb);
   const int bands = copier.Bands();
   const int threads = ThreadsFor(image, bands);
   std::atomic<bool> failed{false};
