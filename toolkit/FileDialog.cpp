@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "Form.h"
+#include "qt/NameOnlyFileIcons.h"
 #include "qt/Widgets.h"
 
 #include <QFileDialog>
@@ -14,7 +15,9 @@ TOpenDialog::TOpenDialog(TForm& owner, Purpose purpose) : TComponent(owner), pur
 bool TOpenDialog::Execute() {
   // Qt's own dialog, the same on every desktop, and one the window system cannot keep from
   // the toolkit's modal loop.
+  NameOnlyFileIcons icons;  // outlives the dialog, which does not own it
   QFileDialog dialog(WindowOf(Owner()), QString::fromStdString(title_));
+  dialog.setIconProvider(&icons);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (purpose_ == Purpose::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -5,7 +5,8 @@
 #include <string>
 
 // The dialog that asks for an existing file to open. Execute() runs it modally, as the colour
-// dialog does; after OK FileName() is the chosen file's full path.
+// dialog does; after OK FileName() is the chosen file's full path. Its list tells files' types
+// by their names, never by reading them.
 class TOpenDialog : public TComponent {
 public:
   explicit TOpenDialog(TForm& owner);

@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "Application.h"
+#include "BlockingFile.h"
 #include "Form.h"
 #include "WorkDirectory.h"
 
@@ -8,11 +9,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -94,5 +98,63 @@ TEST_F(FileDialogTest, SaveDialogAppendsTheDefaultExtensionOnlyToANameWithout) {
     EXPECT_FALSE(std::filesystem::exists(saved)) << "a save dialog writes nothing itself";
   }
 }
+
+struct DialogKind {
+  const char* name;
+  TOpenDialog* (*create)(TForm& owner);
+};
+
+void PrintTo(const DialogKind& kind, std::ostream* out) {
+  *out << kind.name;
+}
+
+class FileDialogListingTest : public FileDialogTest,
+                              public testing::WithParamInterface<DialogKind> {
+protected:
+  // The type the dialog's list shows beside name, empty until the list has it.
+  static QString ListedType(QFileDialog& dialog, const QString& name) {
+    auto* list = dialog.findChild<QListView*>("listView");
+    if (list == nullptr || list->model() == nullptr) {
+      return {};
+    }
+    const QAbstractItemModel& files = *list->model();
+    const QModelIndex shown = list->rootIndex();
+    for (int row = 0; row < files.rowCount(shown); ++row) {
+      if (files.index(row, 0, shown).data().toString() == name) {
+        return files.index(row, kTypeColumn, shown).data().toString();
+      }
+    }
+    return {};
+  }
+
+  static constexpr int kTypeColumn = 2;
+};
+
+// Root's /proc/kmsg: a dialog that read a listed file's first bytes to choose its icon would
+// wait for it for ever.
+TEST_P(FileDialogListingTest, ListsAFileThatCannotBeReadWithoutAWaitWithoutOpeningIt) {
+  BlockingFile kmsg(FullPath("kmsg"));
+  TOpenDialog* dialog = GetParam().create(*form_);
+  // Named last time, so that the dialog opens in its directory and looks the name up.
+  dialog->SetFileName(FullPath("kmsg"));
+  bool listed = false;
+  AnswerDialog([&listed](QFileDialog& shown) {
+    // And typed again, as a user does, for the name box's completion.
+    Type(shown, FullPath("kmsg"));
+    listed = QTest::qWaitFor([&shown] { return !ListedType(shown, "kmsg").isEmpty(); }, 10000);
+    shown.reject();
+  });
+  EXPECT_FALSE(dialog->Execute());
+  EXPECT_TRUE(listed) << "the file was never listed with its type";
+  EXPECT_FALSE(kmsg.Opened()) << "the dialog opened the file to show it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FileDialogListingTest,
+    testing::Values(DialogKind{"Open", [](TForm& owner) { return owner.Create<TOpenDialog>(); }},
+                    DialogKind{
+                        "Save",
+                        [](TForm& owner) -> TOpenDialog* { return owner.Create<TSaveDialog>(); }}),
+    [](const testing::TestParamInfo<DialogKind>& test) { return std::string(test.param.name); });
 
 }  // namespace
