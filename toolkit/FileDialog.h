@@ -5,7 +5,9 @@
 #include <string>
 
 // The dialog that asks for an existing file to open. Execute() runs it modally, as the colour
-// dialog does; after OK FileName() is the chosen file's full path.
+// dialog does; after OK FileName() is the chosen file's full path. The file type shown first
+// is the one that fits FileName, the name chosen last. Its list tells files' types by their
+// names, never by reading them.
 class TOpenDialog : public TComponent {
 public:
   explicit TOpenDialog(TForm& owner);
@@ -37,8 +39,9 @@ private:
 };
 
 // The dialog that asks where to save a file, as TOpenDialog does for opening one; the file
-// need not exist. After OK FileName() is the chosen file's full path, with DefaultExt appended
-// when the name the user typed has no extension.
+// need not exist. After OK FileName() is the chosen file's full path; a name the user typed
+// without an extension gets that of the file type chosen in the dialog (DefaultExt where the
+// type names none, such as "All files (*)").
 class TSaveDialog : public TOpenDialog {
 public:
   explicit TSaveDialog(TForm& owner) : TOpenDialog(owner, Purpose::Save) {}

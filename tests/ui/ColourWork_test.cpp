@@ -350,6 +350,7 @@ TEST_F(ColourWorkTest, CopyShadesFromAStripsMenuGivesBothStripsAsDrawn) {
 
 struct ExportCase {
   const char* name;
+  const char* type;     // the type chosen in the dialog, or none
   const char* chosen;   // the name typed into the dialog
   const char* written;  // the file that appears
   bool css;
@@ -359,11 +360,16 @@ void PrintTo(const ExportCase& c, std::ostream* out) {
   *out << c.name;
 }
 
+constexpr const char* kCss = "CSS custom properties (*.css)";
+
 class ExportPaletteTest : public ColourWorkTest, public testing::WithParamInterface<ExportCase> {
 protected:
-  static void AnswerSaveDialog(const std::string& path) {
-    AnswerNextDialog([path](QDialog& dialog) {
+  static void AnswerSaveDialog(const std::string& path, const std::string& type = "") {
+    AnswerNextDialog([path, type](QDialog& dialog) {
       auto& files = dynamic_cast<QFileDialog&>(dialog);
+      if (!type.empty()) {
+        files.selectNameFilter(QString::fromStdString(type));
+      }
       files.selectFile(QString::fromStdString(path));
       static_cast<QDialog&>(files).accept();  // QFileDialog hides accept()
     });
@@ -418,7 +424,7 @@ TEST_P(ExportPaletteTest, WritesBothStripsAsAPaletteFile) {
   Form1->Edit1->SetText("9");
   Form1->Edit2->SetText("11");
   Form1->Button3->Click();
-  AnswerSaveDialog((WorkDir() / c.chosen).string());
+  AnswerSaveDialog((WorkDir() / c.chosen).string(), c.type);
   ChooseFromStripMenu(Form1->Image1, "Export palette...");
   ASSERT_TRUE(errors_.empty()) << errors_.front();
   ASSERT_TRUE(std::filesystem::exists(WorkDir() / c.written));
@@ -427,14 +433,17 @@ TEST_P(ExportPaletteTest, WritesBothStripsAsAPaletteFile) {
                                       "darker 9% #E80000", "darker 10% #E50000"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ExportPaletteTest,
-                         testing::Values(ExportCase{"Gimp", "red.gpl", "red.gpl", false},
-                                         ExportCase{"NoExtensionIsGimp", "red", "red.gpl", false},
-                                         ExportCase{"Css", "red.css", "red.css", true},
-                                         ExportCase{"CssInCapitals", "RED.CSS", "RED.CSS", true}),
-                         [](const testing::TestParamInfo<ExportCase>& test) {
-                           return std::string(test.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ExportPaletteTest,
+    testing::Values(ExportCase{"Gimp", "", "red.gpl", "red.gpl", false},
+                    ExportCase{"NoExtensionIsGimp", "", "red", "red.gpl", false},
+                    ExportCase{"Css", "", "red.css", "red.css", true},
+                    ExportCase{"CssInCapitals", "", "RED.CSS", "RED.CSS", true},
+                    // A name without an extension gets the chosen type's.
+                    ExportCase{"NoExtensionCssChosen", kCss, "p4", "p4.css", true},
+                    // A name's own extension is kept.
+                    ExportCase{"GimpCssChosen", kCss, "p4.gpl", "p4.gpl", false}),
+    [](const testing::TestParamInfo<ExportCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ExportPaletteTest, AnUnwritablePlaceSaysWhyAndWritesNothing) {
   Form1->Button3->Click();

@@ -3,8 +3,12 @@
 #include "PictureFile.h"
 #include "TestPictures.h"
 #include "Unit1.h"
+#include "qt/Widgets.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -39,8 +43,9 @@ protected:
 
 struct SaveAsCase {
   const char* name;
-  const char* typed;  // in the dialog's name box, in the working directory
-  const char* saved;  // the file written
+  const char* chosen;  // the type chosen in the dialog, or none
+  const char* typed;   // in the dialog's name box, in the working directory
+  const char* saved;   // the file written
   const char* signature;
 };
 
@@ -68,6 +73,9 @@ TEST_P(SaveAsFormatTest, WritesTheShownPictureWithoutTheCrosshairInTheNamesForma
     for (const QString& filter : files.nameFilters()) {
       filters.push_back(filter.toStdString());
     }
+    if (*c.chosen != '\0') {
+      files.selectNameFilter(c.chosen);
+    }
     AcceptFileDialog(dialog, (WorkDir() / c.typed).string());
   });
   PressCtrlShiftS();
@@ -82,11 +90,45 @@ TEST_P(SaveAsFormatTest, WritesTheShownPictureWithoutTheCrosshairInTheNamesForma
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAsFormatTest,
-                         testing::Values(SaveAsCase{"Png", "shown.png", "shown.png", "\x89P"},
-                                         SaveAsCase{"Bmp", "shown.BMP", "shown.BMP", "BM"},
+                         testing::Values(SaveAsCase{"Png", "", "shown.png", "shown.png", "\x89P"},
+                                         SaveAsCase{"Bmp", "", "shown.BMP", "shown.BMP", "BM"},
                                          // No extension: PNG, and the dialog names it so.
-                                         SaveAsCase{"NoExtension", "shown", "shown.png", "\x89P"}),
+                                         SaveAsCase{"NoExtension", "", "shown", "shown.png",
+                                                    "\x89P"},
+                                         // Or the type chosen in the dialog.
+                                         SaveAsCase{"NoExtensionBmpChosen", "BMP picture (*.bmp)",
+                                                    "as4", "as4.bmp", "BM"},
+                                         // A name's own extension is kept.
+                                         SaveAsCase{"PngBmpChosen", "BMP picture (*.bmp)",
+                                                    "as4.png", "as4.png", "\x89P"}),
                          CaseName<SaveAsCase>);
+
+TEST_F(SaveAsTest, TheNextSaveAsOffersTheTypeSavedLast) {
+  ShowZoomedPictureWithCrosshair();
+  AnswerNextDialog([this](QDialog& dialog) {
+    dynamic_cast<QFileDialog&>(dialog).selectNameFilter("BMP picture (*.bmp)");
+    AcceptFileDialog(dialog, (WorkDir() / "as4").string());
+  });
+  PressCtrlShiftS();
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_EQ(Head("as4.bmp", 2), "BM");
+  // The offscreen platform gives the window the dialog closed over no keys until shown again.
+  Form1->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+  std::string offered;
+  std::string named;
+  AnswerNextDialog([&offered, &named](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    offered = files.selectedNameFilter().toStdString();
+    dialog.reject();
+    const auto* box = files.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(box, nullptr);
+    named = box->text().toStdString();
+  });
+  PressCtrlShiftS();
+  EXPECT_EQ(offered, "BMP picture (*.bmp)");
+  EXPECT_EQ(named, "as4.bmp");
+}
 
 TEST_F(SaveAsTest, AnotherExtensionIsRefusedAndNothingIsWritten) {
   ShowZoomedPictureWithCrosshair();
