@@ -149,6 +149,7 @@ public:
   struct TWorkState {
     std::unique_ptr<TBitmap> picture;  // nullptr: no working image yet
     std::uint8_t zoomPercent = 100;
+    // Above 100 %: the view's magnification of the picture at 100 %; 1 otherwise.
     int magnification = 1;
     // The shown picture's size: the working image's own when it showed 1:1.
     PictureSize shownSize{0, 0};
@@ -238,6 +239,8 @@ private:
   // magnifications the shown picture can take.
   int CurrentZoomLevel() const;
   int TopZoomLevel() const;
+  // The level `steps` on from the current one, within those there are.
+  int ZoomLevelAfter(int steps) const;
   // StepZoom, keeping the view pixel (viewX, viewY) under the same place of the client area.
   void StepZoomAround(int steps, int viewX, int viewY);
   // Ctrl with + or -: today's five levels keep the scroll positions; a step from or to a

@@ -121,9 +121,12 @@ int TForm1::TopZoomLevel() const {
   return kFullSizeLevel + static_cast<int>(fitting);
 }
 
+int TForm1::ZoomLevelAfter(int steps) const {
+  return std::clamp(CurrentZoomLevel() + steps, 0, TopZoomLevel());
+}
+
 void TForm1::StepZoom(int steps) {
-  // `steps` levels on from the current one, staying within the levels there are.
-  const int target = std::clamp(CurrentZoomLevel() + steps, 0, TopZoomLevel());
+  const int target = ZoomLevelAfter(steps);
   if (target <= kFullSizeLevel) {
     (this->*kZoomLevels[static_cast<std::size_t>(target)].click)(this);
   } else {
@@ -144,8 +147,7 @@ void TForm1::StepZoomAround(int steps, int viewX, int viewY) {
 }
 
 void TForm1::StepZoomByKey(int steps) {
-  const int target = std::clamp(CurrentZoomLevel() + steps, 0, TopZoomLevel());
-  if (CurrentZoomLevel() <= kFullSizeLevel && target <= kFullSizeLevel) {
+  if (CurrentZoomLevel() <= kFullSizeLevel && ZoomLevelAfter(steps) <= kFullSizeLevel) {
     StepZoom(steps);
     return;
   }

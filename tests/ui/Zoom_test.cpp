@@ -127,6 +127,20 @@ TEST_F(NoPictureZoomTest, CtrlPlusStaysAtHundredBeforeTheFirstWorkingImage) {
   EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(NoPictureZoomTest, APictureTooWideForAMagnificationStopsBelowIt) {
+  // 600000 pixels at 3200 % would pass the widest a view can be; at 1600 % they do not.
+  Form1->OpenPicture(WriteTestPng(WorkDir() / "wide.png", 600000, 1));
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  Press(Form1->Image3, TMouseButton::mbLeft, 0, 0);
+  Release(Form1->Image3, TMouseButton::mbLeft, 0, 0);
+  for (int expected : {2, 4, 8, 16, 16}) {
+    CtrlKey(Qt::Key_Equal);
+    ASSERT_EQ(Magnification(), expected);
+  }
+  EXPECT_EQ(Form1->Image3->Width(), 600000 * 16);
+  EXPECT_TRUE(errors_.empty());
+}
+
 class MagnifiedViewPaintTest : public ZoomInTest, public testing::WithParamInterface<int> {};
 
 TEST_P(MagnifiedViewPaintTest, EachPicturePixelIsAWholeBlockWithTheGridFromEightTimes) {
