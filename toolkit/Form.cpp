@@ -350,6 +350,7 @@ void TForm::ScrollTo(int horzPosition, int vertPosition) {
     impl.vertBar->setValue(vert);
   }
   Repaint();
+  InvokeHandler(OnScroll, this);
 }
 
 // A resize of the window on screen, by the user or the window system: client width x height

@@ -65,6 +65,8 @@ public:
 
   TControlScrollBar& HorzScrollBar() { return horzScrollBar_; }
   TControlScrollBar& VertScrollBar() { return vertScrollBar_; }
+  // Both bars' SetPosition at once, with a single repaint.
+  void ScrollTo(int horzPosition, int vertPosition);
 
   // Whole-window opacity, applied while AlphaBlend is on.
   bool AlphaBlend() const { return alphaBlend_; }
@@ -105,6 +107,8 @@ public:
   // Runs at once whenever the client area changes size, also when a scroll bar appears or
   // disappears in the middle of another handler.
   TNotifyEvent OnResize;
+  // The content scrolled, by a scroll bar or a handler's SetPosition; after its repaint.
+  TNotifyEvent OnScroll;
   // The mouse moved over the window's own surface (not over a control).
   TMouseMoveEvent OnMouseMove;
   // Local files were dropped anywhere on the window. It runs once the drop has ended, so the
@@ -128,7 +132,6 @@ private:
   // After OnCreate: the window's first sizing.
   void InitialSizing();
   void UpdateLayout();
-  void ScrollTo(int horzPosition, int vertPosition);
   void WindowResized(int clientWidth, int clientHeight);
   void WindowPainted();
   void ShowOnTop(bool activate);

@@ -29,6 +29,13 @@ TImage::TImage(TForm& owner)
   view.OnMouseUp = [this](TMouseButton button, TShiftState shift, int x, int y) {
     InvokeHandler(OnMouseUp, this, button, shift, x, y);
   };
+  view.OnMouseWheel = [this](const TMouseWheel& wheel) {
+    if (!OnMouseWheel) {
+      return false;
+    }
+    InvokeHandler(OnMouseWheel, this, wheel);
+    return true;
+  };
   view.OnClick = [this] { InvokeHandler(OnClick, this); };
   view.OnKeyDown = [this](TKey key, TShiftState shift) {
     InvokeHandler(OnKeyDown, this, key, shift);
@@ -36,7 +43,9 @@ TImage::TImage(TForm& owner)
   picture_.OnReplaced = [this] { PictureReplaced(); };
   // Only what changed is repainted: a crosshair move touches two thin strips.
   picture_.OnPixelsChanged = [this](const TRect& changed) {
-    WidgetOf(*this)->update(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
+    const int m = magnification_;
+    WidgetOf(*this)->update(
+        QRect(changed.Left * m, changed.Top * m, changed.Width() * m, changed.Height() * m));
   };
 }
 
@@ -45,6 +54,23 @@ TImage::~TImage() = default;
 void TImage::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   FitToPicture();
+}
+
+void TImage::SetMagnification(int magnification) {
+  if (magnification == magnification_) {
+    return;
+  }
+  magnification_ = magnification;
+  View(*this).SetMagnification(magnification);
+  FitToPicture();
+}
+
+std::optional<TPoint> TImage::PointerPicturePoint() const {
+  const std::optional<QPoint> at = View(*this).PointerPicturePoint();
+  if (!at) {
+    return std::nullopt;
+  }
+  return TPoint{at->x(), at->y()};
 }
 
 TCanvas& TImage::Canvas() {
@@ -64,6 +90,7 @@ void TImage::PictureReplaced() {
 // A picture without pixels (no raster, or an empty one) leaves the view at its size.
 void TImage::FitToPicture() {
   if (autoSize_ && picture_.HasPixels()) {
-    SetBounds(Left(), Top(), picture_.Bitmap()->Width(), picture_.Bitmap()->Height());
+    SetBounds(Left(), Top(), picture_.Bitmap()->Width() * magnification_,
+              picture_.Bitmap()->Height() * magnification_);
   }
 }

@@ -14,6 +14,7 @@ void CreateWindows() {
       .workImage = [] { return Form1->WorkBitmap(); },
       .fullSize = [] { return Form1->Origin().fullSize; },
       .jump = [](int x, int y) { Form1->GoToPoint(x, y); },
+      .magnification = [] { return Form1->Image3->Magnification(); },
   });
   // A picture dropped on any window opens in the main window.
   for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {

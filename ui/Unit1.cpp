@@ -110,6 +110,10 @@ void TForm1::BindEvents() {
   Image3->OnKeyDown = [this](TObject* sender, TKey key, TShiftState shift) {
     Image3KeyDown(sender, key, shift);
   };
+  Image3->OnMouseWheel = [this](TObject* sender, const TMouseWheel& wheel) {
+    Image3MouseWheel(sender, wheel);
+  };
+  OnScroll = [this](TObject* sender) { FormScroll(sender); };
   PopupMenu1->Add("Copy shades", [this](TObject* /*sender*/) { CopyShades(); });
   PopupMenu1->Add("Export palette...", [this](TObject* /*sender*/) { ExportPalette(); });
   Image1->SetPopupMenu(PopupMenu1);

@@ -84,6 +84,10 @@ public:
   void Image3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void Image3MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void Image3KeyDown(TObject* Sender, TKey Key, TShiftState Shift);
+  // The wheel scrolls, with Shift sideways; with Ctrl it zooms around the pointer.
+  void Image3MouseWheel(TObject* Sender, const TMouseWheel& Wheel);
+  // Every scroll: the colour under the mouse follows the picture pixel now under it.
+  void FormScroll(TObject* Sender);
   // Ctrl+C: the picked colour as #RRGGBB to the clipboard.
   void CopyPickColour();
   // Ctrl+G: asks for a colour and picks its first pixel in row order.
@@ -113,6 +117,9 @@ public:
   // Shows the working image at percent/100 of its width and height (of 4096 x 4096 before
   // any working image).
   void ZoomTo(std::uint8_t percent);
+  // Shows the picture at 100 %, as ZoomTo(100) leaves it, with each picture pixel a block of
+  // magnification x magnification view pixels (kMagnifications).
+  void MagnifyTo(int magnification);
   // Scrolls so that picture pixel (x, y) is at the client area's top-left, each scroll
   // position clamped to its range; the caption shows "x + y".
   void GoToPoint(std::int32_t x, std::int32_t y);
@@ -145,6 +152,8 @@ public:
   struct TWorkState {
     std::unique_ptr<TBitmap> picture;  // nullptr: no working image yet
     std::uint8_t zoomPercent = 100;
+    // Above 100 %: the view's magnification of the picture at 100 %; 1 otherwise.
+    int magnification = 1;
     // The shown picture's size: the working image's own when it showed 1:1.
     PictureSize shownSize{0, 0};
     int horzPosition = 0;  // scroll positions, content coordinates
@@ -226,8 +235,22 @@ private:
   void MoveCross(int x, int y);
   // Scrolls as little as needed to bring picture pixel (x, y) into the client area.
   void ScrollIntoView(int x, int y);
-  // Runs a zoom button's handler for the level `steps` away from the current one.
+  // Runs a zoom button's handler, or above 100 % MagnifyTo, for the level `steps` away from the
+  // current one.
   void StepZoom(int steps);
+  // The zoom levels as one scale: the five buttons' (0 to kFullSizeLevel), then the
+  // magnifications the shown picture can take.
+  int CurrentZoomLevel() const;
+  int TopZoomLevel() const;
+  // The level `steps` on from the current one, within those there are.
+  int ZoomLevelAfter(int steps) const;
+  // StepZoom, keeping the view pixel (viewX, viewY) under the same place of the client area.
+  void StepZoomAround(int steps, int viewX, int viewY);
+  // Ctrl with + or -: today's five levels keep the scroll positions; a step from or to a
+  // magnification keeps the crosshair's picture pixel in place.
+  void StepZoomByKey(int steps);
+  // Shows the colour under the mouse pointer, where it is over the view, in Form2.
+  void ShowUnderPointer();
 
   std::int32_t FCrossX = 0;  // crosshair column, picture pixels
   std::int32_t FCrossY = 0;  // crosshair row, picture pixels
@@ -239,6 +262,8 @@ private:
   std::int32_t FPanY = 0;
   // The last zoom level applied; 100 whenever the view shows the working image 1:1.
   std::uint8_t FZoomPercent = 100;
+  // Ctrl + wheel turns not yet a whole notch, toward one zoom step.
+  int FWheelZoomAngle = 0;
   // The strips as last drawn, for copying and exporting them.
   ShadeList FDrawnShades;
   // The outer size FormResize last restored the picture for; -1 until the first sizing.

@@ -37,8 +37,9 @@ void TForm1::GoToColour() {
     throw Exception("No pixel has the colour " + HexText(*colour));
   }
   // The pixel in the middle of the client area, as far as the scroll ranges allow.
-  HorzScrollBar().SetPosition(PictureToContentX(found->x) - ClientWidth() / 2);
-  VertScrollBar().SetPosition(PictureToContentY(found->y) - ClientHeight() / 2);
+  const int m = Image3->Magnification();
+  HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - ClientWidth() / 2);
+  VertScrollBar().SetPosition(PictureToContentY(found->y, m) - ClientHeight() / 2);
   MoveCross(found->x, found->y);
   Image3MouseDown(Image3, TMouseButton::mbLeft, 0, found->x, found->y);
 }

@@ -22,9 +22,10 @@ std::size_t TForm1::StoredBytes(const TWorkState& state) {
 TForm1::TWorkState TForm1::TakeWorkState() {
   // The view takes the size of the picture it shows, and keeps it while a generation has
   // cleared the picture; before any working image the picture may be empty or white.
-  const PictureSize shown = FWorkBitmap ? PictureSize{Image3->Width(), Image3->Height()}
+  const int m = Image3->Magnification();
+  const PictureSize shown = FWorkBitmap ? PictureSize{Image3->Width() / m, Image3->Height() / m}
                                         : SizeOf(Image3->Picture().Bitmap());
-  return TWorkState{std::move(FWorkBitmap),     FZoomPercent, shown, HorzScrollBar().Position(),
+  return TWorkState{std::move(FWorkBitmap),     FZoomPercent, m, shown, HorzScrollBar().Position(),
                     VertScrollBar().Position(), FOrigin};
 }
 
@@ -34,6 +35,7 @@ void TForm1::TakeNewWorkImage(std::unique_ptr<TBitmap> image, const TPictureOrig
   FHistory.Record(TakeWorkState());
   FWorkBitmap = std::move(image);
   FZoomPercent = 100;
+  Image3->SetMagnification(1);
   SetOrigin(newOrigin);
 }
 
@@ -48,6 +50,7 @@ void TForm1::RestoreWorkState(TWorkState state) {
   } else {
     ZoomTo(state.zoomPercent);
   }
+  Image3->SetMagnification(state.magnification);
   HorzScrollBar().SetPosition(state.horzPosition);
   VertScrollBar().SetPosition(state.vertPosition);
   ShowNewPictureInNavigator();

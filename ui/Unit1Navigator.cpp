@@ -23,5 +23,6 @@ void TForm1::FormPaint(TObject* /*Sender*/) {
     return;
   }
   Form3->DrawViewFrame(FrameOverShownPart(HorzScrollBar().Position(), VertScrollBar().Position(),
-                                          Width(), Height(), Form3->Layout()));
+                                          Width(), Height(), Form3->Layout(),
+                                          Image3->Magnification()));
 }

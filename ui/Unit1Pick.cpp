@@ -4,6 +4,7 @@
 #include "ColourText.h"
 #include "Unit2.h"
 
+#include <optional>
 #include <string>
 
 // Picking a colour from the shown picture and making a colour the picked one.
@@ -36,5 +37,16 @@ void TForm1::ShowUnderCursor(int X, int Y) {
   if (Form2->Visible() && picture != nullptr && X >= 0 && Y >= 0 && X < picture->Width() &&
       Y < picture->Height()) {
     Form2->ShowUnderCursor(picture->Pixel(X, Y), X, Y);
+  }
+}
+
+void TForm1::ShowUnderPointer() {
+  if (!Form2->Visible()) {
+    return;
+  }
+  const std::optional<TPoint> at = Image3->PointerPicturePoint();
+  if (at) {
+    const CrossLift lift(*this);
+    ShowUnderCursor(at->X, at->Y);
   }
 }

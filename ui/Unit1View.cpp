@@ -61,27 +61,60 @@ void TForm1::Image3MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
   if (!FPanning) {
     return;
   }
-  // Dragging by more than 20 picture pixels from the anchor scrolls 10 pixels that way.
+  // Dragging by more than 20 picture pixels from the anchor scrolls 10 picture pixels that way.
   const int dx = X - FPanX;
   const int dy = Y - FPanY;
+  const int step = 10 * Image3->Magnification();
   TControlScrollBar& horz = HorzScrollBar();
   TControlScrollBar& vert = VertScrollBar();
   if (dx > 20) {
     FPanX = X;
-    horz.SetPosition(horz.Position() + 10);
+    horz.SetPosition(horz.Position() + step);
   }
   if (dx < -20) {
     FPanX = X;
-    horz.SetPosition(horz.Position() - 10);
+    horz.SetPosition(horz.Position() - step);
   }
   if (dy > 20) {
     FPanY = Y;
-    vert.SetPosition(vert.Position() + 10);
+    vert.SetPosition(vert.Position() + step);
   }
   if (dy < -20) {
     FPanY = Y;
-    vert.SetPosition(vert.Position() - 10);
+    vert.SetPosition(vert.Position() - step);
   }
+}
+
+void TForm1::Image3MouseWheel(TObject* /*Sender*/, const TMouseWheel& Wheel) {
+  if ((Wheel.shift & ssCtrl) != 0) {
+    // A turn back the other way starts a new notch.
+    if ((FWheelZoomAngle > 0 && Wheel.angleY < 0) || (FWheelZoomAngle < 0 && Wheel.angleY > 0)) {
+      FWheelZoomAngle = 0;
+    }
+    FWheelZoomAngle += Wheel.angleY;
+    const int steps = FWheelZoomAngle / kWheelNotch;
+    FWheelZoomAngle -= steps * kWheelNotch;
+    if (steps != 0) {
+      StepZoomAround(steps, Wheel.surfaceX, Wheel.surfaceY);
+    }
+    return;
+  }
+  // A turn up or left shows what lies above or to the left.
+  const int along = WheelScrollPixels(Wheel.angleY, Wheel.pixelsY);
+  const int across = WheelScrollPixels(Wheel.angleX, Wheel.pixelsX);
+  const bool sideways = (Wheel.shift & ssShift) != 0;
+  const int dx = across + (sideways ? along : 0);
+  const int dy = sideways ? 0 : along;
+  if (dx != 0) {
+    HorzScrollBar().SetPosition(HorzScrollBar().Position() - dx);
+  }
+  if (dy != 0) {
+    VertScrollBar().SetPosition(VertScrollBar().Position() - dy);
+  }
+}
+
+void TForm1::FormScroll(TObject* /*Sender*/) {
+  ShowUnderPointer();
 }
 
 void TForm1::MoveCross(int x, int y) {
@@ -112,6 +145,7 @@ void TForm1::FormResize(TObject* /*Sender*/) {
   // The old picture, crosshair and all, is discarded.
   FCrossShown = false;
   FZoomPercent = 100;
+  Image3->SetMagnification(1);
   if (FWorkBitmap) {
     Image3->Picture().Assign(*FWorkBitmap);
   } else {
@@ -139,6 +173,7 @@ void TForm1::RequireShownPicture(const std::string& action) const {
 
 void TForm1::ZoomTo(std::uint8_t percent) {
   const CrossLift lift(*this);
+  Image3->SetMagnification(1);
   FZoomPercent = percent;
   // Levels of the picture's full size, not of the working image's: a scan of a zoomed
   // picture zooms as the picture it came from.
@@ -162,6 +197,14 @@ void TForm1::ZoomTo(std::uint8_t percent) {
   }
 }
 
+void TForm1::MagnifyTo(int magnification) {
+  // Magnified, the view shows the very picture of 100 %, so a scan or a save takes that.
+  if (Image3->Magnification() == 1 && FZoomPercent != 100) {
+    ZoomTo(100);
+  }
+  Image3->SetMagnification(magnification);
+}
+
 void TForm1::Button13Click(TObject* /*Sender*/) {
   ZoomTo(100);
 }
@@ -182,7 +225,8 @@ void TForm1::GoToPoint(std::int32_t x, std::int32_t y) {
   SetCaption(std::to_string(x) + " + " + std::to_string(y));
   // Each axis goes to its edge first and then to the target, so every jump scrolls.
   HorzScrollBar().SetPosition(0);
-  HorzScrollBar().SetPosition(PictureToContentX(x));
+  const int m = Image3->Magnification();
+  HorzScrollBar().SetPosition(PictureToContentX(x, m));
   VertScrollBar().SetPosition(0);
-  VertScrollBar().SetPosition(PictureToContentY(y));
+  VertScrollBar().SetPosition(PictureToContentY(y, m));
 }

@@ -122,7 +122,7 @@ void TForm3::Image1MouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShif
 // Only a left press released over the thumbnail gets here, after its Image1MouseDown.
 void TForm3::Image1Click(TObject* /*Sender*/) {
   DrawViewFrame(FrameCentredOn(FPressX, FPressY, FLinks.mainWindow->Width(),
-                               FLinks.mainWindow->Height(), FThumbLayout));
+                               FLinks.mainWindow->Height(), FThumbLayout, FLinks.magnification()));
   // The jump's own repaint came before this click; the main window's next paint puts the frame
   // back on the part it shows.
   FLinks.mainWindow->Invalidate();

@@ -23,6 +23,8 @@ struct TNavigatorLinks {
   std::function<PictureSize()> fullSize;
   // Scrolls the main window so that picture pixel (x, y) is at its client area's top-left.
   std::function<void(int x, int y)> jump;
+  // View pixels to a picture pixel across the main view: 1 up to 100 %.
+  std::function<int()> magnification;
 };
 
 // The navigator: a thumbnail of the working image with a frame around the part the main

@@ -3,12 +3,14 @@
 #include "CubeGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 // The main window's three coordinate spaces:
 // - content coordinates: the window's unscrolled client area, in which scroll positions
 //   count; the image view starts at kViewLeft and at the top edge;
 // - picture pixels: pixels of the shown picture, as the image view reports mouse positions;
+//   above 100 % each is a block of magnification x magnification content pixels;
 // - thumbnail pixels: the navigator's picture, a tenth of the cube's picture pixels; other
 //   pictures are scaled by their own factor (ThumbLayout).
 inline constexpr int kViewLeft = 136;
@@ -16,17 +18,50 @@ inline constexpr int kThumbFactor = 10;
 // The navigator's thumbnail is square; the cube shrinks to it exactly as the 10 % zoom does.
 inline constexpr int kThumbSide = kCubeSide / kThumbFactor;
 
-inline int ContentToPictureX(int contentX) {
-  return contentX - kViewLeft;
+// Content to picture rounds down, so that every content pixel of a block names its pixel, and
+// picture to content gives the block's top-left pixel.
+inline int FloorDivide(int value, int divisor) {
+  return (value >= 0 ? value : value - (divisor - 1)) / divisor;
 }
-inline int PictureToContentX(int pictureX) {
-  return pictureX + kViewLeft;
+inline int ContentToPictureX(int contentX, int magnification = 1) {
+  return FloorDivide(contentX - kViewLeft, magnification);
 }
-inline int ContentToPictureY(int contentY) {
-  return contentY;
+inline int PictureToContentX(int pictureX, int magnification = 1) {
+  return pictureX * magnification + kViewLeft;
 }
-inline int PictureToContentY(int pictureY) {
-  return pictureY;
+inline int ContentToPictureY(int contentY, int magnification = 1) {
+  return FloorDivide(contentY, magnification);
+}
+inline int PictureToContentY(int pictureY, int magnification = 1) {
+  return pictureY * magnification;
+}
+
+// The magnifications above 100 %, 200 to 3200 %, smallest first.
+inline constexpr std::array<int, 5> kMagnifications{2, 4, 8, 16, 32};
+
+// The scroll, in content pixels, of a turn of the wheel or a touchpad along one axis, in the
+// sense of the turn (positive: up or left): three rows of 40 pixels a notch of 120, that is a
+// pixel per angle unit; a touchpad's own pixels where it gives them.
+inline constexpr int kWheelNotch = 120;
+inline constexpr int kWheelRowPixels = 40;
+inline constexpr int kWheelRowsPerNotch = 3;
+inline int WheelScrollPixels(int angle, int pixels) {
+  if (pixels != 0) {
+    return pixels;
+  }
+  return static_cast<int>(std::int64_t{angle} * kWheelRowsPerNotch * kWheelRowPixels / kWheelNotch);
+}
+
+// The scroll position along one axis that keeps the point under the pointer in place across a
+// zoom: the view starts at viewStart (content pixels) and spans oldSide view pixels before the
+// zoom and newSide after it, and the pointer is pointerInView view pixels from its start.
+// Levels whose sides are whole multiples of each other keep the same picture pixel under it.
+inline int AnchoredScrollPosition(int position, int viewStart, int pointerInView, int oldSide,
+                                  int newSide) {
+  const int pointerInClient = viewStart + pointerInView - position;
+  const auto newPointerInView =
+      static_cast<int>(std::int64_t{pointerInView} * newSide / std::max(oldSide, 1));
+  return viewStart + newPointerInView - pointerInClient;
 }
 // A picture's size, picture pixels.
 struct PictureSize {
@@ -96,8 +131,8 @@ inline int ThumbToPictureY(int thumbY, const ThumbLayout& layout) {
 
 // The picture column at the client area's left edge for a horizontal scroll position
 // (content coordinates); 0 while part of the controls column is in view.
-inline int FirstShownPictureColumn(int horzPosition) {
-  return std::max(0, ContentToPictureX(horzPosition));
+inline int FirstShownPictureColumn(int horzPosition, int magnification = 1) {
+  return std::max(0, ContentToPictureX(horzPosition, magnification));
 }
 
 // The navigator's frame, in thumbnail pixels: w x h centred on (cx, cy).
@@ -109,21 +144,24 @@ struct ViewFrame {
   friend bool operator==(const ViewFrame&, const ViewFrame&) = default;
 };
 
-// The frame for the main window's outer size (screen pixels, shown 1:1 as picture pixels),
-// centred on thumbnail point (cx, cy).
+// The frame for the main window's outer size (screen pixels, shown 1:1 as picture pixels, or
+// `magnification` of them to a picture pixel), centred on thumbnail point (cx, cy).
 inline ViewFrame FrameCentredOn(int cx, int cy, int outerWidth, int outerHeight,
-                                const ThumbLayout& layout = CubeThumbLayout()) {
-  return {cx, cy, layout.ToThumb(outerWidth), layout.ToThumb(outerHeight)};
+                                const ThumbLayout& layout = CubeThumbLayout(),
+                                int magnification = 1) {
+  return {cx, cy, layout.ToThumb(outerWidth / magnification),
+          layout.ToThumb(outerHeight / magnification)};
 }
 
 // The frame over the part the main window shows: its top-left corner is the first shown
 // picture column and row (from the scroll positions, content coordinates) in thumbnail pixels.
 inline ViewFrame FrameOverShownPart(int horzPosition, int vertPosition, int outerWidth,
-                                    int outerHeight,
-                                    const ThumbLayout& layout = CubeThumbLayout()) {
-  const int w = layout.ToThumb(outerWidth);
-  const int h = layout.ToThumb(outerHeight);
-  const int left = layout.left + layout.ToThumb(FirstShownPictureColumn(horzPosition));
-  const int top = layout.top + layout.ToThumb(ContentToPictureY(vertPosition));
+                                    int outerHeight, const ThumbLayout& layout = CubeThumbLayout(),
+                                    int magnification = 1) {
+  const int w = layout.ToThumb(outerWidth / magnification);
+  const int h = layout.ToThumb(outerHeight / magnification);
+  const int left =
+      layout.left + layout.ToThumb(FirstShownPictureColumn(horzPosition, magnification));
+  const int top = layout.top + layout.ToThumb(ContentToPictureY(vertPosition, magnification));
   return {left + w / 2, top + h / 2, w, h};
 }

@@ -259,3 +259,52 @@ TEST(HighDensity, AtScaleOneAndAHalfPanningKeysAndTheNavigatorMoveByPicturePixel
   EXPECT_TRUE(WaitUntil([&] { return session.WindowTitle(form1) == "1000 + 500"; }, 10))
       << "title: " << session.WindowTitle(form1);
 }
+
+class MagnifiedDensityTest : public testing::TestWithParam<Density> {};
+
+// Magnified, each picture pixel is a block of whole device pixels: at 200 %, 2 x scale of them
+// across, 4 at scale 2 and 3 at 1.5, never a blend with its neighbours.
+TEST_P(MagnifiedDensityTest, CtrlWheelGivesEachPicturePixelTheSameWholeDevicePixels) {
+  const Density d = GetParam();
+  XSession session(AtDensity(d));
+  const std::string form1 = session.WaitForWindow("Form1");
+  const WindowGeometry window = session.Geometry(form1);
+  ASSERT_TRUE(GenerateCubeAt(session, form1, d));
+  const auto device = [d](int logical) { return FirstDeviceOf(logical, d); };
+  session.MoveMouse(form1, device(mainwindow::kViewLeft + 300), device(200));
+  session.Run("xdotool keydown ctrl click 4 keyup ctrl");
+  // A row below the crosshair's, across the blocks right of its column: runs of one colour,
+  // each the next picture column's (blue grows to the right inside a tile).
+  const int row = device(300);
+  const int first = device(mainwindow::kViewLeft + 320);
+  const int last = device(mainwindow::kViewLeft + 520);
+  std::vector<int> runs;
+  ExpectOnScreen(
+      session,
+      [&](const Screenshot& shot) {
+        runs.clear();
+        int previousBlue = -1;
+        for (int dx = first; dx < last; ++dx) {
+          const int blue = shot.At(window.x + dx, window.y + row).blue;
+          if (blue == previousBlue) {
+            ++runs.back();
+          } else {
+            ASSERT_TRUE(previousBlue < 0 || blue == previousBlue + 1) << "device column " << dx;
+            runs.push_back(1);
+            previousBlue = blue;
+          }
+        }
+        // The first and last runs may be cut by the range.
+        ASSERT_GT(runs.size(), 50u);
+        for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
+          ASSERT_EQ(runs[i] * d.den, 2 * d.num) << "run " << i;
+        }
+      },
+      10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MagnifiedDensityTest, testing::Values(kDouble, kOneAndAHalf),
+                         [](const testing::TestParamInfo<Density>& scale) {
+                           return scale.param.num == 2 ? std::string("Two")
+                                                       : std::string("OneAndAHalf");
+                         });

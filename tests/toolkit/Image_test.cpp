@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -139,6 +140,132 @@ TEST_P(ImagePaintTest, PaintsEachExposedRectangleInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImagePaintTest,
                          testing::Values(TPixelFormat::pf24bit, TPixelFormat::pf32bit));
+
+struct MagnifiedPaintCase {
+  TPixelFormat format;
+  int magnification;
+};
+
+void PrintTo(const MagnifiedPaintCase& c, std::ostream* out) {
+  *out << (c.format == TPixelFormat::pf24bit ? "24-bit" : "32-bit") << " x" << c.magnification;
+}
+
+class MagnifiedImagePaintTest : public ImageTest,
+                                public testing::WithParamInterface<MagnifiedPaintCase> {};
+
+// Blocks of m x m for each pixel, the grid over each block's last column and row from
+// kGridMagnification on, and the face beyond the magnified picture, also for a region of
+// several rectangles that start inside blocks.
+TEST_P(MagnifiedImagePaintTest, PaintsEachPixelAsAWholeBlock) {
+  const int m = GetParam().magnification;
+  image_->SetBounds(10, 10, 5 * m + 3, 3 * m + 2);
+  image_->Picture().SetBitmap(PatternBitmap(5, 3, GetParam().format));
+  image_->SetMagnification(m);
+  const QRegion region = QRegion(1, 1, 5 * m, m) + QRegion(m + 1, 0, 2, 3 * m + 2) +
+                         QRegion(3 * m - 1, 2 * m - 1, 2 * m + 4, m + 3);
+  const QColor untouched(255, 0, 255);
+  QImage shown(5 * m + 3, 3 * m + 2, QImage::Format_RGB32);
+  shown.fill(untouched);
+  // The region's bounding rectangle lands at the offset given.
+  WidgetOf(*image_)->render(&shown, region.boundingRect().topLeft(), region,
+                            QWidget::RenderFlags());
+  const bool grid = m >= TImage::kGridMagnification;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      QColor expected = AsQColor(clBtnFace);
+      if (!region.contains(QPoint(x, y))) {
+        expected = untouched;
+      } else if (x < 5 * m && y < 3 * m) {
+        expected = grid && (x % m == m - 1 || y % m == m - 1)
+                       ? AsQColor(TImage::kGridColour)
+                       : AsQColor(PatternColour(x / m, y / m));
+      }
+      ASSERT_EQ(shown.pixelColor(x, y), expected) << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, MagnifiedImagePaintTest,
+                         testing::Values(MagnifiedPaintCase{TPixelFormat::pf24bit, 2},
+                                         MagnifiedPaintCase{TPixelFormat::pf32bit, 3},
+                                         MagnifiedPaintCase{TPixelFormat::pf24bit, 8},
+                                         MagnifiedPaintCase{TPixelFormat::pf32bit, 8},
+                                         MagnifiedPaintCase{TPixelFormat::pf24bit, 16}));
+
+TEST_F(ImageTest, MagnifiedTheViewGrowsAndRepaintsTheBlocksOfWhatChanged) {
+  image_->SetAutoSize(true);
+  image_->Picture().SetBitmap(PatternBitmap(40, 30, TPixelFormat::pf24bit));
+  image_->SetMagnification(4);
+  EXPECT_EQ(image_->Width(), 160);
+  EXPECT_EQ(image_->Height(), 120);
+  EXPECT_EQ(image_->Picture().Bitmap()->Width(), 40);
+  ShowForm();
+  PaintRecorder recorder(WidgetOf(*image_));
+  Application->ProcessMessages();
+  recorder.painted = QRegion();
+  image_->Canvas().MoveTo(10, 20);
+  image_->Canvas().LineTo(15, 20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
+  EXPECT_EQ(recorder.painted, QRegion(40, 80, 20, 4));
+  image_->SetMagnification(1);
+  EXPECT_EQ(image_->Width(), 40);
+}
+
+TEST_F(ImageTest, MagnifiedMousePositionsArePicturePixels) {
+  image_->SetAutoSize(true);
+  image_->Picture().SetBitmap(PatternBitmap(25, 15, TPixelFormat::pf24bit));
+  image_->SetMagnification(4);
+  ShowForm();
+  RecordMouse();
+  QWidget* view = WidgetOf(*image_);
+  QTest::mouseMove(view, QPoint(7, 4));
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(99, 59));
+  // From outside, left of and above the view: negative, a block at a time.
+  QTest::mouseMove(view, QPoint(-1, -4));
+  QTest::mouseMove(view, QPoint(-5, 3));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(98, 58));
+  // Right of the magnified view, a right drag's moves do not count.
+  QTest::mousePress(view, Qt::RightButton, {}, QPoint(50, 30));
+  QTest::mouseMove(view, QPoint(100, 30));
+  QTest::mouseMove(view, QPoint(99, 30));
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(103, 30));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"move 1,1", "down left 24,14 +L", "move -1,-1 +L",
+                                      "move -2,0 +L", "up left 24,14", "click",
+                                      "down right 12,7 +R", "move 24,7 +R", "up right 25,7"}));
+}
+
+TEST_F(ImageTest, TheWheelReachesItsHandlerInBothKindsOfPixelsOrGoesOnToTheWindow) {
+  image_->SetAutoSize(true);
+  image_->Picture().SetBitmap(PatternBitmap(25, 15, TPixelFormat::pf24bit));
+  image_->SetMagnification(4);
+  QWidget* view = WidgetOf(*image_);
+  const auto turn = [view](QPoint angle, QPoint pixels, Qt::KeyboardModifiers keys) {
+    const QPointF at(41.5, 22.25);
+    QWheelEvent event(at, view->mapToGlobal(at), pixels, angle, Qt::NoButton, keys,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &event);
+    return event.isAccepted();
+  };
+  EXPECT_FALSE(turn({0, 120}, {}, {}));
+  std::vector<TMouseWheel> seen;
+  image_->OnMouseWheel = [&](TObject* sender, const TMouseWheel& wheel) {
+    EXPECT_EQ(sender, image_);
+    seen.push_back(wheel);
+  };
+  EXPECT_TRUE(turn({-15, 120}, {2, -3}, Qt::ControlModifier | Qt::ShiftModifier));
+  ASSERT_EQ(seen.size(), 1u);
+  const TMouseWheel& wheel = seen.front();
+  EXPECT_EQ(wheel.shift, ssCtrl | ssShift);
+  EXPECT_EQ(wheel.angleX, -15);
+  EXPECT_EQ(wheel.angleY, 120);
+  EXPECT_EQ(wheel.pixelsX, 2);
+  EXPECT_EQ(wheel.pixelsY, -3);
+  EXPECT_EQ(wheel.surfaceX, 41);
+  EXPECT_EQ(wheel.surfaceY, 22);
+  EXPECT_EQ(wheel.x, 10);
+  EXPECT_EQ(wheel.y, 5);
+}
 
 TEST_F(ImageTest, WithoutPixelsTheViewShowsTheFace) {
   image_->Picture().SetBitmap(std::make_unique<TBitmap>());

@@ -181,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A press at thumbnail (X, Y) shows picture column 10 X and row 10 Y at the main window's
 // client top-left, each clamped at the far edge.
+TEST_F(NavigatorTest, MagnifiedTheFrameCoversThePicturePixelsShown) {
+  OpenNavigator();
+  // A generation shows in the navigator at its next opening: the thumbnail stays white.
+  Form1->Button1->Click();
+  Form1->MagnifyTo(8);
+  ScrollMainWindow(136 + 8000, 8000);
+  // At 800 % the 728 x 745 window shows 91 x 93 picture pixels from (1000, 1000): 9 x 9
+  // thumbnail pixels from (100, 100).
+  EXPECT_EQ(RedBounds(), (TRect{100, 100, 100 + 8 + 2, 100 + 8 + 2}));
+  // A click jumps to picture pixel (2000, 1500) and centres a frame of the same size there.
+  Press(Form3->Image1, TMouseButton::mbLeft, 200, 150);
+  Release(Form3->Image1, TMouseButton::mbLeft, 200, 150);
+  EXPECT_EQ(Form1->HorzScrollBar().Position(), 136 + 2000 * 8);
+  EXPECT_EQ(Form1->VertScrollBar().Position(), 1500 * 8);
+  EXPECT_EQ(RedBounds(), (TRect{200 - 4, 150 - 4, 200 + 4 + 2, 150 + 4 + 2}));
+  EXPECT_TRUE(errors_.empty());
+}
+
 struct JumpCase {
   int x, y;  // press, thumbnail pixels
   const char* caption;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <utility>
 
@@ -210,6 +211,159 @@ TEST(TallPictureFrame, UsesThePicturesOwnFactorAndPlace) {
   EXPECT_EQ(FrameOverShownPart(636, 1500, 728, 745, layout),
             (ViewFrame{136 + 68 + 49, 204 + 50, 99, 101}));
   EXPECT_EQ(FrameCentredOn(200, 100, 728, 745, layout), (ViewFrame{200, 100, 99, 101}));
+}
+
+struct MagnifiedCase {
+  int magnification;
+  int content;  // content pixel, either axis
+  int picture;  // the picture pixel it shows
+};
+
+void PrintTo(const MagnifiedCase& c, std::ostream* out) {
+  *out << "content " << c.content << " at x" << c.magnification;
+}
+
+class MagnifiedSpaceTest : public testing::TestWithParam<MagnifiedCase> {};
+
+TEST_P(MagnifiedSpaceTest, EveryContentPixelOfABlockNamesItsPicturePixel) {
+  const MagnifiedCase& c = GetParam();
+  EXPECT_EQ(ContentToPictureX(c.content + kViewLeft, c.magnification), c.picture);
+  EXPECT_EQ(ContentToPictureY(c.content, c.magnification), c.picture);
+  // Back to content: the block's first pixel, at or before the one it came from.
+  const int blockStart = PictureToContentY(c.picture, c.magnification);
+  EXPECT_LE(blockStart, c.content);
+  EXPECT_GT(blockStart + c.magnification, c.content);
+  EXPECT_EQ(PictureToContentX(c.picture, c.magnification), blockStart + kViewLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, MagnifiedSpaceTest,
+    testing::Values(MagnifiedCase{1, 0, 0}, MagnifiedCase{1, 4095, 4095}, MagnifiedCase{1, -1, -1},
+                    MagnifiedCase{2, 1, 0}, MagnifiedCase{2, 2, 1}, MagnifiedCase{8, 7, 0},
+                    MagnifiedCase{8, 8, 1}, MagnifiedCase{8, 8191, 1023},
+                    // Left of or above the view: negative, as mouse positions there are.
+                    MagnifiedCase{8, -1, -1}, MagnifiedCase{8, -8, -1}, MagnifiedCase{8, -9, -2},
+                    MagnifiedCase{32, 131071, 4095}, MagnifiedCase{32, 131040, 4095},
+                    MagnifiedCase{32, 131039, 4094}));
+
+struct WheelCase {
+  int angle;
+  int pixels;
+  int scroll;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* out) {
+  *out << "angle " << c.angle << ", pixels " << c.pixels;
+}
+
+class WheelScrollTest : public testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelScrollTest, IsThreeRowsOfFortyANotchOrTheTouchpadsOwnPixels) {
+  const WheelCase& c = GetParam();
+  EXPECT_EQ(WheelScrollPixels(c.angle, c.pixels), c.scroll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, WheelScrollTest,
+                         testing::Values(WheelCase{120, 0, 120}, WheelCase{-120, 0, -120},
+                                         WheelCase{240, 0, 240}, WheelCase{0, 0, 0},
+                                         // A fine wheel's eighth of a notch.
+                                         WheelCase{15, 0, 15}, WheelCase{-15, 0, -15},
+                                         // Pixels win over the angle that comes with them.
+                                         WheelCase{120, 7, 7}, WheelCase{24, -3, -3},
+                                         WheelCase{0, 1, 1}));
+
+struct AnchorCase {
+  int position;
+  int viewStart;
+  int pointerInView;
+  int oldSide;
+  int newSide;
+  int anchored;
+};
+
+void PrintTo(const AnchorCase& c, std::ostream* out) {
+  *out << "pointer " << c.pointerInView << " from " << c.oldSide << " to " << c.newSide
+       << " scrolled to " << c.position;
+}
+
+class AnchoredScrollTest : public testing::TestWithParam<AnchorCase> {};
+
+TEST_P(AnchoredScrollTest, KeepsThePointUnderThePointerInPlace) {
+  const AnchorCase& c = GetParam();
+  const int anchored =
+      AnchoredScrollPosition(c.position, c.viewStart, c.pointerInView, c.oldSide, c.newSide);
+  EXPECT_EQ(anchored, c.anchored);
+  // The pointer's place in the client area stays.
+  const auto newPointer = static_cast<int>(std::int64_t{c.pointerInView} * c.newSide / c.oldSide);
+  EXPECT_EQ(c.viewStart + newPointer - anchored, c.viewStart + c.pointerInView - c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, AnchoredScrollTest,
+    testing::Values(
+        // Picture pixel 300 of the cube (view 300 at 100 %) in at 200 %: view 600.
+        AnchorCase{0, 136, 300, 4096, 8192, 300},
+        // The same from a scrolled view: the pointer 136 + 300 - 400 = 36 pixels in.
+        AnchorCase{400, 136, 300, 4096, 8192, 700},
+        // Out again from 3200 to 1600 %: the last view pixel of pixel 4095's block, 1207
+        // pixels into the client area, becomes view pixel 65535.
+        AnchorCase{130000, 136, 131071, 131072, 65536, 136 + 65535 - 1207},
+        // Vertically (the view starts at the top).
+        AnchorCase{0, 0, 100, 4096, 32768, 700},
+        // Down to 75 %: the fraction of the side, truncated; the scroll bar clamps what
+        // lies before its range.
+        AnchorCase{0, 136, 1001, 4096, 3072, 136 + 750 - 1137}));
+
+TEST(AnchoredScroll, AMagnifiedStepKeepsThePicturePixelUnderThePointer) {
+  // Every pointer place of a few blocks, through every step in and out.
+  for (int from : kMagnifications) {
+    for (int to : {1, 2, 4, 8, 16, 32}) {
+      for (int pointer = 1000 * from; pointer < 1000 * from + 3 * from; ++pointer) {
+        const int position = 500;
+        const int anchored =
+            AnchoredScrollPosition(position, kViewLeft, pointer, 4096 * from, 4096 * to);
+        const int pointerInClient = kViewLeft + pointer - position;
+        const int newPointer = anchored + pointerInClient;
+        ASSERT_EQ(ContentToPictureX(newPointer, to), ContentToPictureX(pointer + kViewLeft, from))
+            << "x" << from << " to x" << to << ", pointer " << pointer;
+      }
+    }
+  }
+}
+
+struct MagnifiedFrameCase {
+  int magnification;
+  int horz, vert;
+  ViewFrame frame;
+};
+
+void PrintTo(const MagnifiedFrameCase& c, std::ostream* out) {
+  *out << "x" << c.magnification << " scrolled to " << c.horz << "," << c.vert;
+}
+
+class MagnifiedFrameTest : public testing::TestWithParam<MagnifiedFrameCase> {};
+
+TEST_P(MagnifiedFrameTest, CoversThePicturePixelsTheWindowShows) {
+  const MagnifiedFrameCase& c = GetParam();
+  EXPECT_EQ(FrameOverShownPart(c.horz, c.vert, 728, 745, CubeThumbLayout(), c.magnification),
+            c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MagnifiedFrameTest,
+    testing::Values(
+        // 100 % as before: 72 x 74 thumbnail pixels.
+        MagnifiedFrameCase{1, 1136, 500, {136, 87, 72, 74}},
+        // 200 %: half the picture pixels; column (1136 - 136) / 2 = 500, row 250.
+        MagnifiedFrameCase{2, 1136, 500, {50 + 18, 25 + 18, 36, 37}},
+        // 800 %: 91 x 93 picture pixels, 9 x 9 thumbnail pixels, from pixel 1000, 1000.
+        MagnifiedFrameCase{8, 136 + 8000, 8000, {100 + 4, 100 + 4, 9, 9}},
+        // 3200 %: 22 x 23 picture pixels, 2 x 2 thumbnail pixels at the far corner.
+        MagnifiedFrameCase{32, 136 + 130000, 130000, {406 + 1, 406 + 1, 2, 2}}));
+
+TEST(MagnifiedFrame, APressCentresAFrameOfThePicturePixelsShown) {
+  EXPECT_EQ(FrameCentredOn(100, 50, 728, 745, CubeThumbLayout(), 8), (ViewFrame{100, 50, 9, 9}));
+  EXPECT_EQ(FrameCentredOn(100, 50, 728, 745, CubeThumbLayout(), 1), (ViewFrame{100, 50, 72, 74}));
 }
 
 TEST(ThumbnailSide, IsTheCubeOverTheThumbnailFactor) {

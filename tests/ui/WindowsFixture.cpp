@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
@@ -85,6 +86,15 @@ void WindowsTest::Move(TImage* view, int x, int y, TShiftState held) {
 
 void WindowsTest::Release(TImage* view, TMouseButton button, int x, int y) {
   Send(view, QEvent::MouseButtonRelease, QtButton(button), Qt::NoButton, x, y);
+}
+
+void WindowsTest::Wheel(TImage* view, int x, int y, QPoint angle, Qt::KeyboardModifiers keys,
+                        QPoint pixels) {
+  QWidget* widget = WidgetOf(*view);
+  const QPointF local(x, y);
+  QWheelEvent event(local, widget->mapToGlobal(local), pixels, angle, Qt::NoButton, keys,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
 }
 
 void WindowsTest::PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers modifiers) {

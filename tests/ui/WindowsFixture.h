@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QTimer>
 #include <Qt>
 
@@ -32,6 +33,11 @@ protected:
   static void Press(TImage* view, TMouseButton button, int x, int y);
   static void Move(TImage* view, int x, int y, TShiftState held = 0);
   static void Release(TImage* view, TMouseButton button, int x, int y);
+  // A wheel turn over an image view at (x, y), in the view's own pixels (picture pixels times
+  // its magnification): angle in eighths of a degree (120 a notch; y positive up, x positive
+  // left), and the pixels a touchpad reports (0, 0 for none).
+  static void Wheel(TImage* view, int x, int y, QPoint angle, Qt::KeyboardModifiers keys = {},
+                    QPoint pixels = {});
   // Focuses button and presses a key on it: a key for the button's window that no edit box
   // takes for itself.
   static void PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers modifiers = {});

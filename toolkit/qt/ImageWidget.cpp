@@ -6,17 +6,23 @@
 #include "qt/QtColour.h"
 #include "qt/QtMouse.h"
 
+#include "Image.h"
+
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -47,6 +53,50 @@ void DrawArea(QPainter& painter, const TBitmap& bitmap, const QRect& area) {
   }
 }
 
+int FloorDivide(int value, int divisor) {
+  return (value >= 0 ? value : value - (divisor - 1)) / divisor;
+}
+
+// Draws the part `exposed` (widget pixels, inside the magnified picture) of the bitmap with
+// each pixel an m x m block, and the grid over the blocks' last column and row from
+// TImage::kGridMagnification on. Each widget pixel takes its picture pixel's colour whole.
+void DrawMagnifiedArea(QPainter& painter, const TBitmap& bitmap, const QRect& exposed, int m) {
+  const QRect area(QPoint(exposed.left() / m, exposed.top() / m),
+                   QPoint(exposed.right() / m, exposed.bottom() / m));
+  const QImage source = bitmap.PixelFormat() == TPixelFormat::pf24bit ? AreaAsRgb32(bitmap, area)
+                                                                      : RowsOf(bitmap).copy(area);
+  const bool grid = m >= TImage::kGridMagnification;
+  const QRgb gridColour = ToQColor(TImage::kGridColour).rgb();
+  QImage image(exposed.size(), QImage::Format_RGB32);
+  const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+  // Rows of one picture row are alike, so each is made once and copied.
+  int madeRow = -1;
+  for (int y = 0; y < exposed.height(); ++y) {
+    auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const int viewY = exposed.top() + y;
+    if (grid && viewY % m == m - 1) {
+      std::fill_n(target, exposed.width(), gridColour);
+      continue;
+    }
+    const int pictureRow = viewY / m - area.top();
+    if (pictureRow == madeRow) {
+      std::memcpy(target, image.scanLine(y - 1), rowBytes);
+      continue;
+    }
+    madeRow = pictureRow;
+    const auto* row = reinterpret_cast<const QRgb*>(source.scanLine(pictureRow));
+    int phase = exposed.left() % m;
+    for (int x = 0; x < exposed.width(); ++x) {
+      target[x] = grid && phase == m - 1 ? gridColour : *row;
+      if (++phase == m) {
+        phase = 0;
+        ++row;
+      }
+    }
+  }
+  painter.drawImage(exposed.topLeft(), image);
+}
+
 }  // namespace
 
 ImageWidget::ImageWidget(const TPicture& picture, std::function<TColor()> face, QWidget* parent)
@@ -70,15 +120,18 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QColor face = ToQColor(face_());
   const TBitmap* bitmap = picture_.Bitmap();
+  const int m = magnification_;
   const QRect pictureRect =
-      picture_.HasPixels() ? QRect(0, 0, bitmap->Width(), bitmap->Height()) : QRect();
+      picture_.HasPixels() ? QRect(0, 0, bitmap->Width() * m, bitmap->Height() * m) : QRect();
   for (const QRect& exposed : event->region()) {
     // Clipped to one rectangle, Qt copies and fills directly; under the clip of a region of
     // several it goes span by span, again over its thread pool.
     painter.setClipRect(exposed);
     const QRect inside = exposed & pictureRect;
-    if (!inside.isEmpty()) {
+    if (!inside.isEmpty() && m == 1) {
       DrawArea(painter, *bitmap, inside);
+    } else if (!inside.isEmpty()) {
+      DrawMagnifiedArea(painter, *bitmap, inside, m);
     }
     for (const QRect& outside : QRegion(exposed).subtracted(QRegion(pictureRect))) {
       painter.fillRect(outside, face);
@@ -91,7 +144,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
 // pixel, and the position in the window unrounded. Events made up elsewhere carry another
 // position in the window (Qt's own moves after a window change carry (-1, -1), tests the
 // widget's position): then the widget's position is all there is.
-QPoint ImageWidget::PicturePoint(const QMouseEvent& event) const {
+QPoint ImageWidget::SurfacePoint(const QMouseEvent& event) const {
   const QPoint origin = mapTo(window(), QPoint(0, 0));
   const QPointF inWindow = event.scenePosition();
   const QPointF rounding = inWindow - QPointF(origin) - event.position();
@@ -101,6 +154,23 @@ QPoint ImageWidget::PicturePoint(const QMouseEvent& event) const {
   const qreal scale = devicePixelRatioF();
   return {LogicalPixelOf(DevicePixelUnder(inWindow.x(), scale), scale) - origin.x(),
           LogicalPixelOf(DevicePixelUnder(inWindow.y(), scale), scale) - origin.y()};
+}
+
+QPoint ImageWidget::PictureAt(const QPoint& surface) const {
+  return {FloorDivide(surface.x(), magnification_), FloorDivide(surface.y(), magnification_)};
+}
+
+void ImageWidget::SetMagnification(int magnification) {
+  magnification_ = magnification;
+  update();
+}
+
+std::optional<QPoint> ImageWidget::PointerPicturePoint() const {
+  const QPoint global = QCursor::pos();
+  if (QApplication::widgetAt(global) != this) {
+    return std::nullopt;
+  }
+  return PictureAt(mapFromGlobal(global));
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
@@ -131,10 +201,11 @@ void ImageWidget::Press(QMouseEvent& event) {
 // outside arrive, with negative positions above or left); with only the right button held,
 // moves count only over the widget.
 void ImageWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint position = PicturePoint(*event);
-  if (event->buttons() == Qt::RightButton && !rect().contains(position)) {
+  const QPoint surface = SurfacePoint(*event);
+  if (event->buttons() == Qt::RightButton && !rect().contains(surface)) {
     return;
   }
+  const QPoint position = PictureAt(surface);
   if (OnMouseMove) {
     OnMouseMove(ShiftStateOf(*event), position.x(), position.y());
   }
@@ -147,15 +218,34 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!button) {
     return;
   }
-  const QPoint position = PicturePoint(*event);
+  const QPoint surface = SurfacePoint(*event);
+  const QPoint position = PictureAt(surface);
   if (OnMouseUp) {
     OnMouseUp(*button, ShiftStateOf(*event), position.x(), position.y());
   }
   if (*button == TMouseButton::mbLeft && clickPending_) {
     clickPending_ = false;
-    if (rect().contains(position) && OnClick) {
+    if (rect().contains(surface) && OnClick) {
       OnClick();
     }
+  }
+}
+
+void ImageWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint surface(static_cast<int>(std::floor(event->position().x())),
+                       static_cast<int>(std::floor(event->position().y())));
+  const QPoint picture = PictureAt(surface);
+  const TMouseWheel wheel{.shift = KeyStateOf(event->modifiers()),
+                          .angleX = event->angleDelta().x(),
+                          .angleY = event->angleDelta().y(),
+                          .pixelsX = event->pixelDelta().x(),
+                          .pixelsY = event->pixelDelta().y(),
+                          .x = picture.x(),
+                          .y = picture.y(),
+                          .surfaceX = surface.x(),
+                          .surfaceY = surface.y()};
+  if (!OnMouseWheel || !OnMouseWheel(wheel)) {
+    event->ignore();
   }
 }
 

@@ -7,11 +7,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class TPicture;
 
-// The Qt side of a TImage: paints the exposed part of the picture 1:1 from the bitmap's rows
-// and turns Qt's mouse events into the image's events, at picture pixels.
+// The Qt side of a TImage: paints the exposed part of the picture from the bitmap's rows, 1:1 or
+// magnified, and turns Qt's mouse events into the image's events, at picture pixels.
 class ImageWidget : public QWidget {
 public:
   // picture must outlive the widget; face gives the colour painted where it has no pixels.
@@ -20,10 +21,17 @@ public:
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   std::function<void(TShiftState shift, int x, int y)> OnMouseMove;
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseUp;
+  // False: the turn was not taken, and goes on to the window.
+  std::function<bool(const TMouseWheel& wheel)> OnMouseWheel;
   // A left press released over the widget, after OnMouseUp of that release.
   std::function<void()> OnClick;
   // A key the toolkit reports, pressed while the widget has the keyboard focus.
   std::function<void(TKey key, TShiftState shift)> OnKeyDown;
+
+  // See TImage::SetMagnification; the widget's size is the image's business.
+  void SetMagnification(int magnification);
+  // See TImage::PointerPicturePoint.
+  std::optional<QPoint> PointerPicturePoint() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,16 +39,21 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
 private:
   void Press(QMouseEvent& event);
-  // The picture pixel shown under the pointer, also between whole logical pixels.
-  QPoint PicturePoint(const QMouseEvent& event) const;
+  // The widget's pixel under the pointer, also between whole logical pixels.
+  QPoint SurfacePoint(const QMouseEvent& event) const;
+  // The picture pixel shown at a pixel of the widget.
+  QPoint PictureAt(const QPoint& surface) const;
+  QPoint PicturePoint(const QMouseEvent& event) const { return PictureAt(SurfacePoint(event)); }
 
   const TPicture& picture_;
   std::function<TColor()> face_;
+  int magnification_ = 1;
   // A left press whose release over the widget is a click.
   bool clickPending_ = false;
   // The widget that had the focus before this one took it: Tab moves on from there.
