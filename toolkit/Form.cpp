@@ -106,6 +106,9 @@ TForm::TForm() : impl_(std::make_unique<Impl>()) {
   impl.window->OnCloseRequested = [this] { Close(); };
   impl.window->OnScreenAreaChanged = [this](const QRect& area) { FitInto(*this, ToTRect(area)); };
   QWidget* window = impl.window.get();
+  // A window that comes up without the keyboard, as the colour-info window after a pick, still
+  // explains its controls.
+  window->setAttribute(Qt::WA_AlwaysShowToolTips);
   impl.viewport = new QWidget(window);
   impl.content = new FormContent(impl.viewport);
   impl.content->OnChildBoundsChanged = [this] { ChildBoundsChanged(); };

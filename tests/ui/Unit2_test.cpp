@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "Image.h"
 #include "PaintRecorder.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include <cstdint>
@@ -125,6 +128,22 @@ TEST_F(ColourInfoTest, TheYLabelReturnsWhenTheXTextShrinks) {
   Form2->ShowPick(clBlack, 5, 5);
   ASSERT_LE(Form2->Label1->Left() + Form2->Label1->Width(), 56);
   EXPECT_EQ(Form2->Label2->Left(), 64);
+}
+
+// After a pick the window comes up without the keyboard, which stays with the main window;
+// resting the mouse on a control there still shows what it does.
+TEST_F(ActiveWindowsTest, TheColourInfoWindowExplainsItsControlsWhileNotActive) {
+  Press(Form1->Image3, TMouseButton::mbLeft, 10, 10);
+  Release(Form1->Image3, TMouseButton::mbLeft, 10, 10);
+  ProcessEvents();
+  ASSERT_TRUE(Form2->Visible());
+  ASSERT_EQ(QApplication::activeWindow(), WindowOf(*Form1));
+  QWidget* button = WidgetOf(*Form2->Button1);
+  QTest::mouseMove(button, button->rect().center());
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+  EXPECT_EQ(QToolTip::text().toStdString(), Form2->Button1->Hint());
+  EXPECT_EQ(QApplication::activeWindow(), WindowOf(*Form1));
+  QToolTip::hideText();
 }
 
 TEST_F(ColourInfoTest, ChannelLettersAreBoldAndLargerThanTheWindowFont) {
