@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -10,9 +11,9 @@
 #include <string>
 #include <vector>
 
-// The real program on screens too small for its windows' design places, where every window must
-// open whole, frame included (Xvfb has no window manager, so a window's frame is its client
-// area). Positions and sizes are in device pixels, as X counts them.
+// The real program's windows: each opens whole, frame included, on screens too small for the
+// design places (Xvfb has no window manager, so a window's frame is its client area), and each
+// has the icon the package installs. Positions and sizes are in device pixels, as X counts them.
 
 namespace {
 
@@ -136,10 +137,21 @@ std::vector<std::uint32_t> PackagedIcon(XSession& session, int side) {
   return pixels;
 }
 
-// A channel weighted by its pixel's opacity, which is what the icon shows: the window system's
-// copy may round a half-transparent pixel's colour differently.
-int Shown(std::uint32_t pixel, int shift) {
-  return static_cast<int>(((pixel >> shift) & 0xFFu) * (pixel >> 24) / 255u);
+// Whether two pixels look the same: the same opacity and, weighted by it, the same colour. The
+// window system's copy may round a half-transparent pixel's colour differently.
+bool LookAlike(std::uint32_t a, std::uint32_t b) {
+  const auto shown = [](std::uint32_t pixel, int shift) {
+    return static_cast<int>(((pixel >> shift) & 0xFFu) * (pixel >> 24) / 255u);
+  };
+  if ((a >> 24) != (b >> 24)) {
+    return false;
+  }
+  for (const int shift : {16, 8, 0}) {
+    if (std::abs(shown(a, shift) - shown(b, shift)) > 1) {
+      return false;
+    }
+  }
+  return true;
 }
 
 TEST(EveryWindowE2e, EveryWindowHasTheInstalledIcon) {
@@ -153,15 +165,11 @@ TEST(EveryWindowE2e, EveryWindowHasTheInstalledIcon) {
       ASSERT_TRUE(icons.contains(side)) << name << " has no " << side << "-pixel icon";
       const std::vector<std::uint32_t>& shown = icons.at(side);
       ASSERT_EQ(shown.size(), packaged.size()) << name;
-      int differing = 0;
-      for (std::size_t i = 0; i < shown.size(); ++i) {
-        for (const int shift : {24, 16, 8, 0}) {
-          if (std::abs(Shown(shown[i], shift) - Shown(packaged[i], shift)) > 1) {
-            ++differing;
-          }
-        }
-      }
-      EXPECT_EQ(differing, 0) << name << " at " << side;
+      const auto [differs, installed] =
+          std::mismatch(shown.begin(), shown.end(), packaged.begin(), LookAlike);
+      EXPECT_EQ(differs, shown.end())
+          << name << " at " << side << ": pixel " << (differs - shown.begin()) << " is 0x"
+          << std::hex << *differs << ", installed 0x" << *installed;
     }
   }
 }
