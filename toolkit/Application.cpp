@@ -6,9 +6,27 @@
 #include "qt/QtApplicationStart.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
+#include <QIcon>
 #include <QSettings>
 #include <QSocketNotifier>
+
+namespace {
+
+// The pictures a program builds in under :/icon, one for each size, are its windows' icon.
+void SetBuiltInWindowIcon() {
+  QIcon icon;
+  QDirIterator files(":/icon", QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    icon.addFile(files.next());
+  }
+  if (!icon.isNull()) {
+    QApplication::setWindowIcon(icon);
+  }
+}
+
+}  // namespace
 
 // Never destroyed: Qt cannot be torn down during static destruction, after its own statics
 // are gone, so the windows and Qt end with the process.
@@ -37,6 +55,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   // Only closing the main form ends the program; other forms merely hide.
   QApplication::setQuitOnLastWindowClosed(false);
+  SetBuiltInWindowIcon();
   if (Title().empty()) {
     SetTitle(QCoreApplication::applicationName().toStdString());
   }

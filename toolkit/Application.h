@@ -16,7 +16,9 @@ public:
   ~TApplication();
 
   // Starts the windowing system. argc and argv must outlive the application. Without a
-  // display it says why on standard error and ends the program with exit code 1.
+  // display it says why on standard error and ends the program with exit code 1. The pictures
+  // the program has built in as the Qt resources under :/icon, one for each size, become every
+  // window's icon.
   void Initialize(int& argc, char** argv);
   // The desktop entry the program belongs to, its file name without ".desktop", so that the
   // desktop matches the windows with their menu entry and icon. Callable before Initialize.

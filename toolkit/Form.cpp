@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "ErrorBoundary.h"
+#include "ScreenFit.h"
 #include "ScrollLayout.h"
 #include "qt/FileDropTarget.h"
 #include "qt/FormContent.h"
@@ -11,14 +12,18 @@
 #include "qt/Widgets.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPalette>
+#include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
 struct TForm::Impl {
   std::unique_ptr<FormWindow> window;
@@ -55,6 +60,36 @@ void ApplyOpacity(QWidget& window, bool alphaBlend, std::uint8_t value) {
   window.setWindowOpacity(alphaBlend ? value / 255.0 : 1.0);
 }
 
+TRect ToTRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+TRect OuterBounds(const TForm& form) {
+  return {form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height()};
+}
+
+// Moves, and where it must shrinks, the form so that it lies wholly inside area, frame
+// included; a form that lies inside already keeps its place and size.
+void FitInto(TForm& form, const TRect& area) {
+  const TRect bounds = OuterBounds(form);
+  const TRect fitted = FitInside(bounds, area);
+  if (fitted != bounds) {
+    form.SetBounds(fitted.Left, fitted.Top, fitted.Width(), fitted.Height());
+  }
+}
+
+// The same on the screen the form is about to open on.
+void FitOnItsScreen(TForm& form) {
+  std::vector<TRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    areas.push_back(ToTRect(screen->availableGeometry()));
+  }
+  if (areas.empty()) {
+    return;
+  }
+  FitInto(form, areas[AreaToOpenOn(OuterBounds(form), areas)]);
+}
+
 }  // namespace
 
 TForm::TForm() : impl_(std::make_unique<Impl>()) {
@@ -69,7 +104,11 @@ TForm::TForm() : impl_(std::make_unique<Impl>()) {
     top_ = top;
   };
   impl.window->OnCloseRequested = [this] { Close(); };
+  impl.window->OnScreenAreaChanged = [this](const QRect& area) { FitInto(*this, ToTRect(area)); };
   QWidget* window = impl.window.get();
+  // A window that comes up without the keyboard, as the colour-info window after a pick, still
+  // explains its controls.
+  window->setAttribute(Qt::WA_AlwaysShowToolTips);
   impl.viewport = new QWidget(window);
   impl.content = new FormContent(impl.viewport);
   impl.content->OnChildBoundsChanged = [this] { ChildBoundsChanged(); };
@@ -204,6 +243,7 @@ void TForm::ShowOnTop(bool activate) {
   QWidget& window = *impl_->window;
   if (!window.isVisible()) {
     InvokeHandler(OnShow, this);
+    FitOnItsScreen(*this);
     window.setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     window.show();
   }

@@ -24,7 +24,11 @@ inline constexpr int kScrollBarThickness = 17;
 
 // A top-level window. Its controls live in a content area that scrolls automatically to
 // reveal controls beyond the client area. Closing a form only hides it, except the
-// application's main form, whose closing ends the program.
+// application's main form, whose closing ends the program. A form always lies wholly inside
+// the available area of its screen, frame included: where its bounds do not fit when it is
+// shown, taken to another screen or its screen's area changes, it is moved, and only if it
+// must, shrunk; bounds that fit stay as they are. Its controls show their hints as tooltips
+// whether the window is active or not.
 class TForm : public TObject {
 public:
   TForm();

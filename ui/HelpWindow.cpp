@@ -70,6 +70,10 @@ THelpForm::THelpForm() {
   AddShortCut("Escape", [this](TObject* /*sender*/) { Close(); });
 }
 
+THelpForm::~THelpForm() {
+  HelpForm = nullptr;
+}
+
 void ShowHelp(const TForm& over) {
   if (HelpForm == nullptr) {
     Application->CreateForm(HelpForm);

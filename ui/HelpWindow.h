@@ -7,6 +7,8 @@
 class THelpForm : public TForm {
 public:
   THelpForm();
+  // The next F1 after the windows are built afresh opens a new help window.
+  ~THelpForm() override;
 
   TLabel* Label1;  // the whole text
 };

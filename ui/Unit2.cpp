@@ -28,6 +28,13 @@ std::int64_t NextShownRequest(std::int64_t request, std::int32_t n) {
   return std::max(request + 1, next);
 }
 
+// The press position's labels: X at its design place, Y beside it, with the design's gap
+// between the X label's box and the Y label.
+constexpr int kXLabelLeft = 24;
+constexpr int kXLabelWidth = 32;
+constexpr int kYLabelLeft = 64;
+constexpr int kPositionLabelGap = kYLabelLeft - (kXLabelLeft + kXLabelWidth);
+
 TLabel* PlaceLabel(TForm& form, int left, int top, int width, int height,
                    const std::string& caption) {
   TLabel* label = Place<TLabel>(form, left, top, width, height);
@@ -52,8 +59,8 @@ TForm2::TForm2() {
   SetAlphaBlend(true);
   SetAlphaBlendValue(kOpaque);
 
-  Label1 = PlaceLabel(*this, 24, 8, 32, 13, "Label1");
-  Label2 = PlaceLabel(*this, 64, 8, 32, 13, "Label2");
+  Label1 = PlaceLabel(*this, kXLabelLeft, 8, kXLabelWidth, 13, "Label1");
+  Label2 = PlaceLabel(*this, kYLabelLeft, 8, 32, 13, "Label2");
   Label3 = PlaceChannelLabel(*this, 66, 28, 12, "R");
   Label4 = PlaceChannelLabel(*this, 67, 58, 12, "G");
   Label5 = PlaceChannelLabel(*this, 66, 90, 11, "B");
@@ -111,6 +118,9 @@ void TForm2::ShowPick(TColor colour, int x, int y) {
   ShowChannels(colour);
   Label1->SetCaption("X = " + std::to_string(x));
   Label2->SetCaption("Y = " + std::to_string(y));
+  // An X text wider than its box pushes the Y label along, so that the two never run together.
+  Label2->SetBounds(std::max(kYLabelLeft, Label1->Left() + Label1->Width() + kPositionLabelGap),
+                    Label2->Top(), Label2->Width(), Label2->Height());
   // On top of the main window, which keeps the keyboard for the view.
   ShowInactive();
 }

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Control.h"
+#include "FormBounds.h"
 #include "qt/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
 
+#include <ostream>
 #include <stdexcept>
 
 #include <string>
@@ -60,6 +63,7 @@ protected:
   void TearDown() override { Application->DestroyForms(); }
 
   TForm* form_ = nullptr;
+  TForm* other_ = nullptr;
   TestControl* view_ = nullptr;
   std::vector<std::string> resizes_;
 };
@@ -428,6 +432,78 @@ TEST_F(FormTest, AnErrorInTheDropHandlerReachesTheErrorBoundary) {
   QApplication::processEvents();
   Application->SetMessageSink({});
   EXPECT_EQ(messages, std::vector<std::string>{"Cannot open /tmp/a.png."});
+}
+
+void SetBoundsOf(TForm& form, const FormBounds& bounds) {
+  form.SetBounds(bounds[0], bounds[1], bounds[2], bounds[3]);
+}
+
+// Where a form opens on the tests' 1920x1200 desktop screen: where it fits it keeps its place
+// and size; where not it moves, and only if it must shrinks.
+struct OpeningCase {
+  const char* name;
+  FormBounds requested;
+  FormBounds shown;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FormOpeningTest : public FormTest, public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(FormOpeningTest, LiesWhollyOnTheScreen) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1200));
+  const OpeningCase& c = GetParam();
+  SetBoundsOf(*form_, c.requested);
+  form_->ShowInactive();
+  EXPECT_EQ(BoundsOf(*form_), c.shown);
+  EXPECT_EQ(WindowOf(*form_)->pos(), QPoint(c.shown[0], c.shown[1]));
+  EXPECT_EQ(WindowOf(*form_)->size(),
+            QSize(c.shown[2] - kFrameExtraWidth, c.shown[3] - kFrameExtraHeight));
+}
+
+TEST_P(FormOpeningTest, AlsoWhenShownWithTheKeyboard) {
+  const OpeningCase& c = GetParam();
+  SetBoundsOf(*form_, c.requested);
+  form_->Show();
+  EXPECT_EQ(BoundsOf(*form_), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormOpeningTest,
+    testing::Values(OpeningCase{"fits", {372, 136, 728, 745}, {372, 136, 728, 745}},
+                    OpeningCase{"fills the screen", {0, 0, 1920, 1200}, {0, 0, 1920, 1200}},
+                    OpeningCase{"past the right", {1500, 100, 728, 745}, {1192, 100, 728, 745}},
+                    OpeningCase{"past the top left", {-40, -8, 728, 745}, {0, 0, 728, 745}},
+                    OpeningCase{"too tall", {100, 900, 728, 2000}, {100, 0, 728, 1200}},
+                    OpeningCase{"too large", {-9, -9, 3000, 3000}, {0, 0, 1920, 1200}}));
+
+TEST_F(FormTest, AFormShownAgainIsPlacedAgain) {
+  form_->Show();
+  form_->Hide();
+  form_->SetBounds(1800, 136, 728, 745);
+  form_->Show();
+  EXPECT_EQ(BoundsOf(*form_), (FormBounds{1920 - 728, 136, 728, 745}));
+}
+
+// The window system reports that the screen's available area changed (a panel appeared, the
+// screen was resized): a shown form that no longer fits moves and shrinks into the new area,
+// its content scrolling; a hidden one waits for its next show.
+TEST_F(FormTest, ANewScreenAreaPlacesTheShownFormsAgain) {
+  Application->CreateForm(other_);
+  other_->SetBounds(600, 500, 400, 300);
+  form_->Show();
+  QScreen* screen = WindowOf(*form_)->screen();
+  emit screen->availableGeometryChanged(QRect(0, 40, 1024, 600));
+  EXPECT_EQ(BoundsOf(*form_), (FormBounds{296, 40, 728, 600}));
+  EXPECT_EQ(form_->ClientHeight(), 600 - kFrameExtraHeight - kScrollBarThickness);
+  EXPECT_TRUE(form_->VertScrollBar().Visible());
+  EXPECT_EQ(BoundsOf(*other_), (FormBounds{600, 500, 400, 300}));
+
+  // Back to the whole screen: the form stays where it now fits.
+  emit screen->availableGeometryChanged(QRect(0, 0, 1920, 1200));
+  EXPECT_EQ(BoundsOf(*form_), (FormBounds{296, 40, 728, 600}));
 }
 
 }  // namespace

@@ -11,15 +11,6 @@
 
 namespace {
 
-QWidget* HelpWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->windowTitle() == "ShadeCube help") {
-      return window;
-    }
-  }
-  return nullptr;
-}
-
 // F1 opens the help over the window it was pressed in; Escape closes it.
 TEST_F(ActiveWindowsTest, F1OpensTheHelpOverTheMainWindowAndEscapeClosesIt) {
   PressKeyOn(Form1->Button4, Qt::Key_F1);

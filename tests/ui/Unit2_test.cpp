@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "Image.h"
 #include "PaintRecorder.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include <cstdint>
@@ -77,6 +80,70 @@ TEST_F(ColourInfoTest, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Form2->Gauge1->Progress(), 0);
   EXPECT_FALSE(Form2->Timer1->Enabled());
   EXPECT_EQ(Form2->Timer1->Interval(), 5000);
+}
+
+// The press position's labels: the Y label stays at its design place, 8 pixels after the X
+// label's 32-pixel box, until the X text outgrows that box; then it starts 8 pixels after the
+// text. Text widths depend on the installed fonts, so each case is checked against its own.
+struct PositionCase {
+  int x;
+  int y;
+};
+
+void PrintTo(const PositionCase& c, std::ostream* os) {
+  *os << "X = " << c.x << ", Y = " << c.y;
+}
+
+class PositionLabelsTest : public ColourInfoTest,
+                           public testing::WithParamInterface<PositionCase> {};
+
+TEST_P(PositionLabelsTest, NeverRunTogether) {
+  const PositionCase& c = GetParam();
+  Form2->ShowPick(clBlack, c.x, c.y);
+  const TLabel* x = Form2->Label1;
+  const TLabel* y = Form2->Label2;
+  EXPECT_EQ(x->Caption(), "X = " + std::to_string(c.x));
+  EXPECT_EQ(y->Caption(), "Y = " + std::to_string(c.y));
+  EXPECT_EQ(x->Left(), 24);
+  EXPECT_EQ(y->Top(), x->Top());
+  const int xTextEnd = x->Left() + x->Width();
+  if (xTextEnd + 8 <= 64) {
+    EXPECT_EQ(y->Left(), 64);
+  } else {
+    EXPECT_EQ(y->Left(), xTextEnd + 8);
+  }
+  // What the window shows: the Y text begins after the X text's last pixel.
+  EXPECT_GT(WidgetOf(*y)->geometry().left(), WidgetOf(*x)->geometry().right());
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PositionLabelsTest,
+                         testing::Values(PositionCase{0, 0}, PositionCase{7, 4095},
+                                         PositionCase{99, 10}, PositionCase{1000, 1000},
+                                         PositionCase{3840, 3968}, PositionCase{16383, 16383}));
+
+// A long X text and then a short one: the Y label goes back to its place.
+TEST_F(ColourInfoTest, TheYLabelReturnsWhenTheXTextShrinks) {
+  Form2->ShowPick(clBlack, 16383, 5);
+  ASSERT_GT(Form2->Label2->Left(), 64);
+  Form2->ShowPick(clBlack, 5, 5);
+  ASSERT_LE(Form2->Label1->Left() + Form2->Label1->Width(), 56);
+  EXPECT_EQ(Form2->Label2->Left(), 64);
+}
+
+// After a pick the window comes up without the keyboard, which stays with the main window;
+// resting the mouse on a control there still shows what it does.
+TEST_F(ActiveWindowsTest, TheColourInfoWindowExplainsItsControlsWhileNotActive) {
+  Press(Form1->Image3, TMouseButton::mbLeft, 10, 10);
+  Release(Form1->Image3, TMouseButton::mbLeft, 10, 10);
+  ProcessEvents();
+  ASSERT_TRUE(Form2->Visible());
+  ASSERT_EQ(QApplication::activeWindow(), WindowOf(*Form1));
+  QWidget* button = WidgetOf(*Form2->Button1);
+  QTest::mouseMove(button, button->rect().center());
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+  EXPECT_EQ(QToolTip::text().toStdString(), Form2->Button1->Hint());
+  EXPECT_EQ(QApplication::activeWindow(), WindowOf(*Form1));
+  QToolTip::hideText();
 }
 
 TEST_F(ColourInfoTest, ChannelLettersAreBoldAndLargerThanTheWindowFont) {

@@ -102,6 +102,15 @@ void WindowsTest::PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers
   QTest::keyClick(WidgetOf(*button), key, modifiers);
 }
 
+QWidget* WindowsTest::HelpWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowTitle() == "ShadeCube help") {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 void WindowsTest::ProcessEvents() {
   QApplication::processEvents();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QDialog;
+class QWidget;
 class TButton;
 class TForm;
 class TImage;
@@ -41,6 +42,8 @@ protected:
   // Focuses button and presses a key on it: a key for the button's window that no edit box
   // takes for itself.
   static void PressKeyOn(TButton* button, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  // The help window once F1 has opened it; null before.
+  static QWidget* HelpWindow();
   // Handles pending events (repaints, deferred notifications).
   static void ProcessEvents();
   // Runs answer on the next modal dialog as soon as it is open; answer accepts or rejects it.

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QWindow>
+#include <QScreen>
 
 // Every paint of any part of the window, a control's or the scrolled content's, goes through
 // one update request to the window, so the form hears of each paint pass once.
@@ -28,6 +28,39 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   windowHandle()->installEventFilter(this);
+  WatchScreens();
+}
+
+void FormWindow::WatchScreens() {
+  QWindow* handle = windowHandle();
+  if (handle == watchedWindow_) {
+    return;
+  }
+  watchedWindow_ = handle;
+  // Queued: the window system reports the new screen before the move that took the window
+  // there, and the window is placed from where it ended up.
+  connect(
+      handle, &QWindow::screenChanged, this, [this] { ScreenChanged(); }, Qt::QueuedConnection);
+  WatchArea(screen());
+}
+
+void FormWindow::ScreenChanged() {
+  QScreen* current = screen();
+  WatchArea(current);
+  ScreenAreaChanged(current->availableGeometry());
+}
+
+void FormWindow::WatchArea(QScreen* watched) {
+  disconnect(areaWatch_);
+  areaWatch_ = connect(watched, &QScreen::availableGeometryChanged, this,
+                       [this](const QRect& area) { ScreenAreaChanged(area); });
+}
+
+// A hidden window is placed when it is next shown.
+void FormWindow::ScreenAreaChanged(const QRect& area) {
+  if (isVisible() && OnScreenAreaChanged) {
+    OnScreenAreaChanged(area);
+  }
 }
 
 // Only a window on screen reports changes: a hidden window's geometry is what the form set, and
