@@ -33,7 +33,9 @@ std::int64_t NextShownRequest(std::int64_t request, std::int32_t n) {
 constexpr int kXLabelLeft = 24;
 constexpr int kXLabelWidth = 32;
 constexpr int kYLabelLeft = 64;
-constexpr int kPositionLabelGap = kYLabelLeft - (kXLabelLeft + kXLabelWidth);
+// About a blank's width: enough to read the two apart, small enough that a few digits more than
+// the box holds still leave the Y label in its place.
+constexpr int kPositionLabelGap = 4;
 
 TLabel* PlaceLabel(TForm& form, int left, int top, int width, int height,
                    const std::string& caption) {
@@ -118,7 +120,7 @@ void TForm2::ShowPick(TColor colour, int x, int y) {
   ShowChannels(colour);
   Label1->SetCaption("X = " + std::to_string(x));
   Label2->SetCaption("Y = " + std::to_string(y));
-  // An X text wider than its box pushes the Y label along, so that the two never run together.
+  // An X text that would reach the Y label pushes it along, so that the two never run together.
   Label2->SetBounds(std::max(kYLabelLeft, Label1->Left() + Label1->Width() + kPositionLabelGap),
                     Label2->Top(), Label2->Width(), Label2->Height());
   // On top of the main window, which keeps the keyboard for the view.

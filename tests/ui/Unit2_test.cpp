@@ -107,10 +107,10 @@ TEST_P(PositionLabelsTest, NeverRunTogether) {
   EXPECT_EQ(x->Left(), 24);
   EXPECT_EQ(y->Top(), x->Top());
   const int xTextEnd = x->Left() + x->Width();
-  if (xTextEnd + 8 <= 64) {
+  if (xTextEnd + 4 <= 64) {
     EXPECT_EQ(y->Left(), 64);
   } else {
-    EXPECT_EQ(y->Left(), xTextEnd + 8);
+    EXPECT_EQ(y->Left(), xTextEnd + 4);
   }
   // What the window shows: the Y text begins after the X text's last pixel.
   EXPECT_GT(WidgetOf(*y)->geometry().left(), WidgetOf(*x)->geometry().right());
