@@ -28,12 +28,16 @@ struct ScreenCase {
 // colour-info window would show 19 device pixels of its 606, the main window lose both scroll
 // bars. Each moves just enough, at its design size.
 const ScreenCase kScreens[] = {
-    {"small", {0, 0, 1366, 768}, 1.0, {372, 768 - 745, 728, 745}, {1366 - 420, 338, 420, 319}},
+    {"small",
+     {0, 0, 1366, 768},
+     1.0,
+     {372, 768 - 745, 728, 745},
+     {1366 - 420, 338, 420, 167 + 152 + 20}},
     {"scaled",
      {0, 0, 1067, 800},
      1.5,
      {1067 - 728, 800 - 745, 728, 745},
-     {1067 - 420, 338, 420, 319}},
+     {1067 - 420, 338, 420, 167 + 152 + 20}},
 };
 
 std::optional<ScreenCase> ThisScreen() {
