@@ -48,7 +48,7 @@ void BM_Generate(benchmark::State& state) {
   }
 }
 
-// The memset / memcpy baselines come from Baselines.cpp, linked into this program.
+// The memset / memcpy / parallel-read baselines come from Baselines.cpp, linked into this program.
 
 // After the first iteration the shades are already white; that costs the same, since every
 // pixel is tested once whether it matches or not.

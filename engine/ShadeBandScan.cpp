@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kChunkRows = 16;
-
 // The three bytes of pixel x of a row.
 std::uint8_t* PixelAt(std::uint8_t* row, int x) {
   return row + 3 * static_cast<std::ptrdiff_t>(x);
@@ -66,7 +64,7 @@ void ScanShadeBand(RasterRows& raster, const ShadeBand& band, const ProgressCall
       progress(width * (y + 1));
     }
   };
-  ForEachRowChunk(height, kChunkRows,
+  ForEachRowChunk(height, kScanChunkRows,
                   shades.Empty() ? 1 : ThreadsForPixels(static_cast<long long>(width) * height),
                   work, chunkDone);
 }
