@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -80,7 +79,9 @@ bool ReadAffinity(cpu_set_t& cpus) {
 // about as much as a whole pass over the cube (and each ending thread's stack is unmapped,
 // which interrupts every other core), so helpers are started once and kept. One call at a
 // time is served; a call made meanwhile (from another thread, or from inside a chunk) runs on
-// its calling thread alone.
+// its calling thread alone. Each helper has a slot of its own for the call it is lent to: no
+// lock is shared between helpers, so a helper preempted while taking up a call holds up
+// nobody else.
 class HelperPool {
 public:
   // Never destroyed: a parked helper may outlive every static object.
@@ -95,76 +96,76 @@ public:
     if (busy_.exchange(true, std::memory_order_acquire)) {
       return false;
     }
+    try {
+      while (slots_.size() < helpers) {
+        slots_.push_back(std::make_unique<Slot>());
+        std::thread([this, &slot = *slots_.back()] { Serve(slot); }).detach();
+      }
+    } catch (...) {
+      busy_.store(false, std::memory_order_release);
+      throw;
+    }
     cpu_set_t cpus;
     const bool knownCpus = ReadAffinity(cpus);
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      try {
-        while (started_ < helpers) {
-          std::thread([this] { Serve(); }).detach();
-          ++started_;
-        }
-      } catch (...) {
-        busy_.store(false, std::memory_order_release);
-        throw;
-      }
-      queue_ = queue;
-      seats_ = helpers;
-      cpus_ = cpus;
-      knownCpus_ = knownCpus;
-      ++call_;
+    for (unsigned i = 0; i < helpers; ++i) {
+      Slot& slot = *slots_[i];
+      const std::lock_guard<std::mutex> lock(slot.mutex);
+      slot.queue = queue;
+      slot.cpus = cpus;
+      slot.knownCpus = knownCpus;
     }
-    wake_.notify_all();
+    call_.fetch_add(1, std::memory_order_release);
+    call_.notify_all();
     return true;
   }
 
-  // Ends the lending; helpers still at work finish the chunk in hand.
-  void Release() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      queue_.reset();
-      seats_ = 0;
-    }
-    busy_.store(false, std::memory_order_release);
-  }
+  // Ends the lending. A helper still at work finishes the chunk in hand; one that has not
+  // woken yet finds every chunk taken.
+  void Release() { busy_.store(false, std::memory_order_release); }
 
 private:
+  struct Slot {
+    std::mutex mutex;
+    std::shared_ptr<ChunkQueue> queue;
+    cpu_set_t cpus{};
+    bool knownCpus = false;
+  };
+
   HelperPool() = default;
 
-  void Serve() {
-    std::uint64_t served = 0;
+  void Serve(Slot& slot) {
     cpu_set_t mine;
     ReadAffinity(mine);
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::uint32_t seen = call_.load(std::memory_order_acquire);
     for (;;) {
-      wake_.wait(lock, [&] { return call_ != served && seats_ > 0; });
-      served = call_;
-      --seats_;
-      const std::shared_ptr<ChunkQueue> queue = queue_;
-      const bool move = knownCpus_ && !CPU_EQUAL(&mine, &cpus_);
-      if (move) {
-        mine = cpus_;
+      std::shared_ptr<ChunkQueue> queue;
+      cpu_set_t wanted;
+      bool knownCpus = false;
+      {
+        const std::lock_guard<std::mutex> lock(slot.mutex);
+        queue = std::move(slot.queue);
+        wanted = slot.cpus;
+        knownCpus = slot.knownCpus;
       }
-      lock.unlock();
-      if (move) {
-        ::sched_setaffinity(0, sizeof mine, &mine);
+      if (queue) {
+        if (knownCpus && !CPU_EQUAL(&mine, &wanted)) {
+          mine = wanted;
+          ::sched_setaffinity(0, sizeof mine, &mine);
+        }
+        while (queue->RunOne()) {
+        }
+        queue.reset();
       }
-      while (queue->RunOne()) {
-      }
-      lock.lock();
+      call_.wait(seen, std::memory_order_acquire);
+      seen = call_.load(std::memory_order_acquire);
     }
   }
 
   std::atomic<bool> busy_{false};
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  // Guarded by mutex_: the call being served, and how many more helpers may join it.
-  std::shared_ptr<ChunkQueue> queue_;
-  unsigned seats_ = 0;
-  std::uint64_t call_ = 0;
-  cpu_set_t cpus_{};
-  bool knownCpus_ = false;
-  unsigned started_ = 0;
+  // Counts the calls lent to; helpers sleep on it.
+  std::atomic<std::uint32_t> call_{0};
+  // Touched by the lending caller only, while busy_.
+  std::vector<std::unique_ptr<Slot>> slots_;
 };
 
 // However the calling thread leaves, the chunks started have finished and no other starts
