@@ -48,7 +48,7 @@ void BM_Generate(benchmark::State& state) {
   }
 }
 
-// The memset / memcpy baselines come from Baselines.cpp, linked into this program.
+// The memset / memcpy / parallel-read baselines come from Baselines.cpp, linked into this program.
 
 // After the first iteration the shades are already white; that costs the same, since every
 // pixel is tested once whether it matches or not.
@@ -72,6 +72,9 @@ void BM_ScanCube_0_255(benchmark::State& state) {
 }
 void BM_ScanRandom_0_100(benchmark::State& state) {
   ScanBench<ScanShadeBand>(state, RandomPicture(), kBand0To100);
+}
+void BM_ScanRandom_0_255(benchmark::State& state) {
+  ScanBench<ScanShadeBand>(state, RandomPicture(), kBand0To255);
 }
 void BM_ScanCubeReference_0_100(benchmark::State& state) {
   ScanBench<ScanShadeBandReference>(state, Cube(), kBand0To100);
@@ -127,6 +130,7 @@ BENCHMARK(BM_Generate<GenerateCubeReference>)
 BENCHMARK(BM_ScanCube_0_100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanCube_0_255)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanRandom_0_100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanRandom_0_255)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The per-pixel references take seconds each: one run is enough for the ratio.
 BENCHMARK(BM_ScanCubeReference_0_100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanCubeReference_0_255)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -9,6 +9,9 @@
 // Preconditions: chunkRows >= 1, threads >= 1; work must not throw and may run concurrently
 // with itself on disjoint rows. If chunkDone throws, no new chunk is started and the call
 // returns (rethrowing) once every running chunk has finished.
+// The helper threads are started once and kept parked between calls, on the calling thread's
+// processors; they serve one call at a time, and a call made meanwhile (from another thread or
+// from inside a chunk) runs on its calling thread alone.
 void ForEachRowChunk(int rowCount, int chunkRows, unsigned threads,
                      const std::function<void(int firstRow, int endRow)>& work,
                      const std::function<void(int firstRow, int endRow)>& chunkDone);

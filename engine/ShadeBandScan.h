@@ -14,6 +14,9 @@ struct ShadeBand {
   std::uint8_t end = 0;
 };
 
+// The rows a thread of the scan takes at a time.
+inline constexpr int kScanChunkRows = 16;
+
 // Turns white every pixel of `raster` whose colour before the scan equals a shade of `band`.
 // Every column of every row is examined; after each row, progress is told the count of
 // pixels examined so far (Width() * (y + 1)).

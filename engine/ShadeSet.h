@@ -24,6 +24,9 @@ public:
     return TestBit(pairs_, pair) && TestBit(bits_, index);
   }
   bool Empty() const { return empty_; }
+  // The pair table: bit (green | red << 8) is set when some colour of the set has that green
+  // and red; 65,536 bits in little-endian words.
+  const std::uint64_t* PairBits() const { return pairs_.data(); }
 
 private:
   static std::uint32_t IndexOf(std::uint8_t blue, std::uint8_t green, std::uint8_t red) {

@@ -10,6 +10,7 @@
 #include <string>
 
 TGauge::TGauge(TForm& owner) : TControl(owner, new GaugeWidget(ContentOf(owner))) {
+  FindSamePercent();
   ShowState();
 }
 
@@ -40,19 +41,35 @@ void TGauge::SetMaxValue(std::int32_t value) {
   }
   maxValue_ = value;
   progress_ = std::min(progress_, maxValue_);
+  FindSamePercent();
   ShowState();
   Repaint();
 }
 
 // A request that leaves the progress unchanged leaves the percentage unchanged too, so it
-// paints nothing.
+// paints nothing. A long run asks tens of thousands of times between two percentages: a
+// comparison with the bounds of the shown one answers without a division.
 void TGauge::SetProgress(std::int32_t value) {
-  const int before = PercentDone();
   progress_ = std::clamp(value, minValue_, maxValue_);
-  if (PercentDone() != before) {
+  if (progress_ < samePercentFrom_ || progress_ > samePercentTo_) {
+    FindSamePercent();
     ShowState();
     Repaint();
   }
+}
+
+void TGauge::FindSamePercent() {
+  const std::int64_t span = std::int64_t{maxValue_} - minValue_;
+  if (span == 0) {
+    samePercentFrom_ = minValue_;
+    samePercentTo_ = maxValue_;
+    return;
+  }
+  // Offset o from the minimum shows percent p from the least o with 100 * o >= p * span.
+  const auto firstShowing = [span](std::int64_t percent) { return (percent * span + 99) / 100; };
+  const std::int64_t percent = PercentDone();
+  samePercentFrom_ = minValue_ + firstShowing(percent);
+  samePercentTo_ = minValue_ + firstShowing(percent + 1) - 1;
 }
 
 int TGauge::PercentDone() const {

@@ -38,10 +38,15 @@ public:
 private:
   // Hands the bar what it paints.
   void ShowState();
+  // Finds the progress values that show the same percentage as the current one.
+  void FindSamePercent();
 
   TGaugeKind kind_ = gkHorizontalBar;
   TColor foreColor_ = clBlack;
   std::int32_t minValue_ = 0;
   std::int32_t maxValue_ = 100;
   std::int32_t progress_ = 0;
+  // Every progress from samePercentFrom_ to samePercentTo_ shows PercentDone().
+  std::int64_t samePercentFrom_ = 0;
+  std::int64_t samePercentTo_ = 0;
 };

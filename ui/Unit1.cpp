@@ -141,7 +141,8 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   RunOnNewWorkImage(
       [this] {
         // Always the full cube, whatever size a zoom has left the view at.
-        auto cube = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
+        // The generator writes every byte of it.
+        auto cube = TBitmap::Unfilled(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
         Image3->Picture().Clear();
         return cube;
       },

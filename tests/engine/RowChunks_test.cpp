@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
+#include <mutex>
 #include <ostream>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -64,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Splits, RowChunkSplits,
                          testing::Values(SplitCase{0, 16, 4}, SplitCase{1, 16, 4},
                                          SplitCase{16, 16, 4}, SplitCase{17, 16, 4},
                                          SplitCase{100, 7, 1}, SplitCase{100, 7, 3},
-                                         SplitCase{4096, 16, 15}, SplitCase{5, 1, 64}));
+                                         SplitCase{4096, 16, 15}, SplitCase{5, 1, 64},
+                                         SplitCase{3, 1, 2}, SplitCase{1000, 1, 15},
+                                         SplitCase{4096, 2, 15}));
 
 TEST(RowChunks, AThrowingReportStopsTheRunOnceTheRunningChunksHaveFinished) {
   std::atomic<int> running{0};
@@ -97,6 +106,116 @@ TEST(RowChunks, OnTheCallingThreadAloneNoChunkStartsAfterAThrowingReport) {
                std::runtime_error);
   // Chunks 0, 1 and 2 (rows 8..11, whose report threw).
   EXPECT_EQ(started, 3);
+}
+
+// The kernel's ids of the threads that ran a call's chunks. Each chunk lasts long enough for
+// every helper to take some.
+std::set<pid_t> ThreadsOfOneCall(unsigned threads) {
+  std::mutex mutex;
+  std::set<pid_t> seen;
+  ForEachRowChunk(
+      64, 1, threads,
+      [&](int, int) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::lock_guard<std::mutex> lock(mutex);
+        seen.insert(::gettid());
+      },
+      [](int, int) {});
+  return seen;
+}
+
+// The kernel's ids of every thread of this process now.
+std::set<pid_t> ThreadsOfThisProcess() {
+  std::set<pid_t> threads;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    threads.insert(static_cast<pid_t>(std::stol(entry.path().filename().string())));
+  }
+  return threads;
+}
+
+TEST(RowChunks, KeepsItsHelperThreadsFromCallToCall) {
+  ASSERT_GT(ThreadsOfOneCall(4).size(), 1u) << "no helper took part";
+  for (int call = 0; call < 3; ++call) {
+    const std::set<pid_t> before = ThreadsOfThisProcess();
+    for (const pid_t thread : ThreadsOfOneCall(4)) {
+      EXPECT_TRUE(before.contains(thread)) << "thread " << thread << " is new in call " << call;
+    }
+  }
+}
+
+TEST(RowChunks, SharesOutTheWorkAgainAfterAThrowingReport) {
+  const auto report = [](int firstRow, int) {
+    if (firstRow == 2) {
+      throw std::runtime_error("stop");
+    }
+  };
+  EXPECT_THROW(ForEachRowChunk(
+                   100, 1, 4, [](int, int) {}, report),
+               std::runtime_error);
+  EXPECT_GT(ThreadsOfOneCall(4).size(), 1u);
+}
+
+// Calls made at once from several threads, and a call made from inside a chunk, each work
+// every row once and report in order on their own calling thread.
+TEST(RowChunks, ServesCallsMadeAtOnceAndFromInsideAChunk) {
+  constexpr int kRows = 300;
+  const auto checkedCall = [](unsigned threads) {
+    std::vector<std::atomic<int>> worked(kRows);
+    const std::thread::id caller = std::this_thread::get_id();
+    int nextReported = 0;
+    bool inOrderOnCaller = true;
+    ForEachRowChunk(
+        kRows, 3, threads,
+        [&](int firstRow, int endRow) {
+          for (int row = firstRow; row < endRow; ++row) {
+            worked[static_cast<std::size_t>(row)].fetch_add(1);
+          }
+        },
+        [&](int firstRow, int endRow) {
+          inOrderOnCaller =
+              inOrderOnCaller && firstRow == nextReported && std::this_thread::get_id() == caller;
+          nextReported = endRow;
+        });
+    bool once = true;
+    for (const std::atomic<int>& count : worked) {
+      once = once && count.load() == 1;
+    }
+    return once && inOrderOnCaller && nextReported == kRows;
+  };
+  std::atomic<int> good{0};
+  {
+    std::vector<std::jthread> callers;
+    for (int i = 0; i < 4; ++i) {
+      callers.emplace_back([&] { good += checkedCall(4) ? 1 : 0; });
+    }
+  }
+  EXPECT_EQ(good.load(), 4);
+  std::atomic<int> nestedGood{0};
+  ForEachRowChunk(
+      4, 1, 4, [&](int, int) { nestedGood += checkedCall(4) ? 1 : 0; }, [](int, int) {});
+  EXPECT_EQ(nestedGood.load(), 4);
+}
+
+TEST(RowChunks, HelpersRunOnlyOnTheProcessorsTheCallerMayUse) {
+  // Helpers started while every processor was allowed.
+  ASSERT_GT(ThreadsOfOneCall(4).size(), 1u);
+  const OnlyFirstCpus one(1);
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  std::atomic<int> elsewhere{0};
+  ForEachRowChunk(
+      64, 1, 4,
+      [&](int, int) {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        ::sched_getaffinity(0, sizeof mine, &mine);
+        if (!CPU_EQUAL(&mine, &allowed)) {
+          ++elsewhere;
+        }
+      },
+      [](int, int) {});
+  EXPECT_EQ(elsewhere.load(), 0);
 }
 
 TEST(RowChunks, UsableThreadsFollowTheProcessorsThisThreadMayUse) {

@@ -12,11 +12,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(GaugeTest, RepaintsOnlyWhenTheWholePercentageChanges) {
   gauge_->SetProgress(991);   // still 99 %
   EXPECT_EQ(PaintsSince(before), 2);
 }
+
+class GaugeRepaintTest : public GaugeTest, public testing::WithParamInterface<std::int32_t> {};
+
+// Progress swept up and down across every percentage boundary of the maximum: the bar repaints
+// exactly when 100 * progress / maximum, worked out here, changes.
+TEST_P(GaugeRepaintTest, RepaintsExactlyAtEachChangeOfTheWholePercentage) {
+  const std::int32_t maximum = GetParam();
+  gauge_->SetMaxValue(maximum);
+  std::vector<std::int32_t> requests;
+  for (std::int64_t percent = 0; percent <= 100; ++percent) {
+    const std::int64_t boundary = (percent * maximum + 99) / 100;
+    for (std::int64_t near = boundary - 2; near <= boundary + 2; ++near) {
+      requests.push_back(static_cast<std::int32_t>(std::clamp<std::int64_t>(near, 0, maximum)));
+    }
+  }
+  const std::vector<std::int32_t> upwards = requests;
+  requests.insert(requests.end(), upwards.rbegin(), upwards.rend());
+  std::int64_t shown = 100 * std::int64_t{gauge_->Progress()} / maximum;
+  for (const std::int32_t request : requests) {
+    const std::int64_t expected = 100 * std::int64_t{request} / maximum;
+    const int before = PaintCount();
+    gauge_->SetProgress(request);
+    ASSERT_EQ(gauge_->PercentDone(), expected) << "at " << request;
+    ASSERT_EQ(PaintsSince(before), expected != shown ? 1 : 0)
+        << "from " << shown << " % to " << request << " of " << maximum;
+    shown = expected;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maxima, GaugeRepaintTest,
+                         testing::Values(1, 3, 7, 99, 100, 101, 1000, 16777216, kInt32Max));
 
 TEST_F(GaugeTest, ARequestClampedToTheCurrentProgressIsIgnored) {
   const int before = PaintCount();

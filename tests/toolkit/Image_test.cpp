@@ -138,6 +138,29 @@ TEST_P(ImagePaintTest, PaintsEachExposedRectangleInPlace) {
   }
 }
 
+// 24-bit rows go to the screen several pixels at a time: areas of every width around those
+// groups, from the picture's left edge and from inside it, show each pixel's own colour.
+TEST_F(ImageTest, PaintsAreasOfEveryWidthOfA24BitPicturePixelForPixel) {
+  constexpr int kWidth = 23;
+  image_->SetBounds(10, 10, kWidth, 2);
+  image_->Picture().SetBitmap(PatternBitmap(kWidth, 2, TPixelFormat::pf24bit));
+  for (int left = 0; left < 3; ++left) {
+    for (int width = 1; left + width <= kWidth; ++width) {
+      QImage shown(kWidth, 2, QImage::Format_RGB32);
+      shown.fill(Qt::black);
+      WidgetOf(*image_)->render(&shown, QPoint(), QRegion(left, 0, width, 2),
+                                QWidget::RenderFlags());
+      for (int y = 0; y < 2; ++y) {
+        for (int x = left; x < left + width; ++x) {
+          // The area's top-left corner is drawn at the target's.
+          ASSERT_EQ(shown.pixelColor(x - left, y), AsQColor(PatternColour(x, y)))
+              << "at " << x << "," << y << " of an area from " << left << " of width " << width;
+        }
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, ImagePaintTest,
                          testing::Values(TPixelFormat::pf24bit, TPixelFormat::pf32bit));
 

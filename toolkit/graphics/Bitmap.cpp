@@ -59,6 +59,19 @@ void ForEachBlock(std::size_t size, const Part& part) {
       [](int /*firstBlock*/, int /*endBlock*/) {});
 }
 
+// A fresh block's pages are cleared by the system as they are first written. The threads of
+// a pass over rows start side by side on the same huge page and wait for each other there, so
+// one thread clears the whole raster while the others idle; touched first a huge page to each
+// thread, the pages are cleared on all the cores at once.
+void FaultInPages(std::uint8_t* bytes, std::size_t size) {
+  const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  ForEachBlock(size, [&](std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < to; at += pageSize) {
+      bytes[at] = 0;
+    }
+  });
+}
+
 // Large rasters come and go at the same few sizes: the cube, its copies, the zoomed
 // renderings. A block handed back to the system costs a page fault and a page clear for each
 // of its pages when memory is asked for again, several times the cost of writing it, so the
@@ -163,6 +176,7 @@ struct TBitmap::Storage {
         bytes = {static_cast<std::uint8_t*>(std::calloc(size, 1)), GiveBack{size}};
         if (bytes) {
           AdviseHugePages(bytes.get(), size);
+          FaultInPages(bytes.get(), size);
         }
       }
     }
@@ -188,6 +202,17 @@ TBitmap::TBitmap(int width, int height, TPixelFormat format) {
   RequireNonNegative(width, "width");
   RequireNonNegative(height, "height");
   storage_ = std::make_shared<Storage>(width, height, format);
+}
+
+std::unique_ptr<TBitmap> TBitmap::Unfilled(int width, int height, TPixelFormat format) {
+  RequireNonNegative(width, "width");
+  RequireNonNegative(height, "height");
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->storage_ =
+      std::make_shared<Storage>(width, height, format, Storage::Contents::kUndefined);
+  // Whatever it holds is about to be overwritten.
+  bitmap->storage_->neverWritten = false;
+  return bitmap;
 }
 
 TBitmap::~TBitmap() = default;

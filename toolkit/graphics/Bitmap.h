@@ -16,6 +16,10 @@ class TBitmap final : public TObject, public RasterRows {
 public:
   TBitmap();
   TBitmap(int width, int height, TPixelFormat format);
+  // A bitmap whose pixels are whatever its memory held, for a caller that writes every byte of
+  // every row before anything reads them: it saves clearing memory that is about to be
+  // overwritten. Throws as the constructor does.
+  static std::unique_ptr<TBitmap> Unfilled(int width, int height, TPixelFormat format);
   ~TBitmap() override;
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;

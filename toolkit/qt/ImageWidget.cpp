@@ -25,21 +25,57 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Area (inside the bitmap) of a 24-bit bitmap as a 32-bit image. Qt has no direct path for
 // 24-bit sources: it draws them span by span and hands the spans of a tall area to its thread
 // pool, so that every crosshair move would wait on other threads. A 32-bit image of the
 // exposed part alone is copied straight into the window's buffer.
+void RowAsRgb32Plain(const std::uint8_t* source, QRgb* target, int width) {
+  for (int x = 0; x < width; ++x, source += 3) {
+    target[x] = qRgb(source[2], source[1], source[0]);
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The bytes are already in RGB32's blue, green, red order and need only the opaque fourth:
+// one shuffle makes four pixels, several times as fast as pixel by pixel. Each load reads the
+// 12 bytes of its four pixels and 4 more, so the row's last pixels go one by one.
+__attribute__((target("ssse3"))) void RowAsRgb32Ssse3(const std::uint8_t* source, QRgb* target,
+                                                      int width) {
+  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 6 <= width; x += 4, source += 12) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x),
+                     _mm_or_si128(_mm_shuffle_epi8(pixels, spread), opaque));
+  }
+  RowAsRgb32Plain(source, target + x, width - x);
+}
+#endif
+
+using RowAsRgb32 = void (*)(const std::uint8_t* source, QRgb* target, int width);
+
+RowAsRgb32 FastestRowAsRgb32() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (__builtin_cpu_supports("ssse3")) {
+    return RowAsRgb32Ssse3;
+  }
+#endif
+  return RowAsRgb32Plain;
+}
+
 QImage AreaAsRgb32(const TBitmap& bitmap, const QRect& area) {
+  static const RowAsRgb32 convert = FastestRowAsRgb32();
   QImage image(area.size(), QImage::Format_RGB32);
   for (int y = 0; y < area.height(); ++y) {
-    const std::uint8_t* source =
-        bitmap.ScanLine(area.top() + y) + 3 * static_cast<std::size_t>(area.left());
-    auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < area.width(); ++x, source += 3) {
-      target[x] = qRgb(source[2], source[1], source[0]);
-    }
+    convert(bitmap.ScanLine(area.top() + y) + 3 * static_cast<std::size_t>(area.left()),
+            reinterpret_cast<QRgb*>(image.scanLine(y)), area.width());
   }
   return image;
 }

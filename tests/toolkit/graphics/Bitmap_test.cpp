@@ -187,6 +187,29 @@ TEST(Bitmap, NegativeSizesAreRefusedAndChangeNothing) {
   ExpectPatternInsideBlackOutside(bitmap, 3, 2);
 }
 
+// What the caller writes into an unfilled bitmap is kept through a change of format or size,
+// as in any other bitmap.
+TEST(Bitmap, AnUnfilledBitmapKeepsWhatIsWrittenIntoIt) {
+  const std::unique_ptr<TBitmap> bitmap = TBitmap::Unfilled(5, 3, TPixelFormat::pf24bit);
+  EXPECT_EQ(bitmap->Width(), 5);
+  EXPECT_EQ(bitmap->Height(), 3);
+  EXPECT_EQ(bitmap->PixelFormat(), TPixelFormat::pf24bit);
+  EXPECT_EQ(bitmap->BytesPerLine(), 16);
+  FillPattern(*bitmap);
+  bitmap->SetPixelFormat(TPixelFormat::pf32bit);
+  ExpectPatternInsideBlackOutside(*bitmap, 5, 3);
+  bitmap->SetSize(6, 4);
+  ExpectPatternInsideBlackOutside(*bitmap, 5, 3);
+
+  EXPECT_THROW(TBitmap::Unfilled(-1, 2, TPixelFormat::pf24bit), EInvalidArgument);
+  try {
+    TBitmap::Unfilled(2, -3, TPixelFormat::pf24bit);
+    ADD_FAILURE() << "no exception";
+  } catch (const EInvalidArgument& error) {
+    EXPECT_STREQ(error.what(), "A bitmap's height must not be negative (-3)");
+  }
+}
+
 TEST(Bitmap, FormatChangesKeepThePixels) {
   TBitmap bitmap(5, 3, TPixelFormat::pf24bit);
   FillPattern(bitmap);
