@@ -12,9 +12,9 @@
 #include "PngFile.h"
 #include "ProcessMemory.h"
 #include "ShadeBandScan.h"
-#include "Startup.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "WindowsBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -213,23 +212,11 @@ bool WritePhotoAside() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  // Files go to a directory of the temporary file system, out of the source tree.
-  const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench-picture-ui";
-  std::filesystem::create_directories(workDir);
-  std::filesystem::current_path(workDir);
-  if (!WritePhotoAside()) {
-    std::fprintf(stderr, "cannot write %s\n", kPhotoFile);
-    return 1;
-  }
-  Application->Initialize(argc, argv);
-  CreateWindows();
-  Form1->Show();
-  Application->ProcessMessages();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
-  std::filesystem::remove_all(workDir);
-  return 0;
+  return RunWindowsBenchmarks(argc, argv, "shadecube-bench-picture-ui", [] {
+    if (!WritePhotoAside()) {
+      std::fprintf(stderr, "cannot write %s\n", kPhotoFile);
+      return false;
+    }
+    return true;
+  });
 }

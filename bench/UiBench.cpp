@@ -1,9 +1,9 @@
 // The heavy user actions, run in the real windows on Qt's offscreen platform.
 #include "Application.h"
-#include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WindowsBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -154,16 +154,6 @@ BENCHMARK(BM_SaveCube)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  Application->Initialize(argc, argv);
-  CreateWindows();
-  Form1->Show();
-  // "save" writes pal.bmp into the current directory: keep it out of the source tree.
-  const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench";
-  std::filesystem::create_directories(workDir);
-  std::filesystem::current_path(workDir);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // "save" writes pal.bmp into the current directory: the benchmarks' own directory.
+  return RunWindowsBenchmarks(argc, argv, "shadecube-bench");
 }

@@ -2,8 +2,8 @@
 // magnified, in the real windows on Qt's offscreen platform. Each event is sent as the window
 // system would send it, and the repaint it causes is part of the figure.
 #include "Application.h"
-#include "Startup.h"
 #include "Unit1.h"
+#include "WindowsBench.h"
 #include "qt/Widgets.h"
 
 #include <benchmark/benchmark.h>
@@ -11,9 +11,6 @@
 #include <QApplication>
 #include <QWheelEvent>
 #include <QWidget>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -136,15 +133,5 @@ BENCHMARK(BM_CrosshairMoveAt3200)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  Application->Initialize(argc, argv);
-  CreateWindows();
-  Form1->Show();
-  const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench";
-  std::filesystem::create_directories(workDir);
-  std::filesystem::current_path(workDir);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowsBenchmarks(argc, argv, "shadecube-bench-view");
 }
