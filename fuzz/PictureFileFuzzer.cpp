@@ -101,8 +101,15 @@ bool IsCannotOpen(std::string_view message) {
          !reason.starts_with(kTooLarge);
 }
 
+// A claim beyond the limit counts as one pixel beyond it: two 32-bit sides overflow a product.
 std::int64_t Pixels(const PictureClaim& claim) {
-  return claim.width > 0 && claim.height > 0 ? claim.width * claim.height : 0;
+  if (claim.width <= 0 || claim.height <= 0) {
+    return 0;
+  }
+  if (claim.width > kMaxPicturePixels / claim.height) {
+    return kMaxPicturePixels + 1;
+  }
+  return claim.width * claim.height;
 }
 
 // A claim above the limit must be refused before anything is decoded. Frames reaching past the
