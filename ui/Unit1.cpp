@@ -4,7 +4,6 @@
 #include "Exceptions.h"
 #include "HelpWindow.h"
 #include "Place.h"
-#include "Unit2.h"
 #include "ViewGeometry.h"
 
 #include <string>
@@ -149,10 +148,11 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
       TPictureOrigin{});
 }
 
-// The chosen colour becomes the picked colour and Form2 shows it; the pick's position stays.
+// The chosen colour becomes the picked colour and the colour-info window shows it; the pick's
+// position stays.
 void TForm1::Button2Click(TObject* /*Sender*/) {
   if (ColorDialog1->Execute()) {
     SetPickColor(ColorDialog1->Color());
-    Form2->ShowChannels(ColorDialog1->Color());
+    FLinks.showChannels(ColorDialog1->Color());
   }
 }

@@ -93,6 +93,22 @@ void TForm3::TakeSnapshot() {
   DrawThumbnail();
 }
 
+bool TForm3::ShowNewPicture() {
+  if (!Visible()) {
+    return false;
+  }
+  TakeSnapshot();
+  return true;
+}
+
+void TForm3::ShowShownPart(int horzPosition, int vertPosition, int width, int height,
+                           int magnification) {
+  if (FThumbReady) {
+    DrawViewFrame(
+        FrameOverShownPart(horzPosition, vertPosition, width, height, FThumbLayout, magnification));
+  }
+}
+
 void TForm3::DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h) {
   const ViewFrame frame{cx, cy, w, h};
   if (FShownFrame == frame) {

@@ -65,6 +65,12 @@ public:
   // Replaces the snapshot by one of the current working image, without a frame until the main
   // window's next paint.
   void TakeSnapshot();
+  // A new working image: while the navigator is open it takes the snapshot at once, and says
+  // so; closed, it waits for its next opening.
+  bool ShowNewPicture();
+  // Frames the part the main window shows, from its scroll positions, outer size and
+  // magnification; before the first show there is no thumbnail to frame.
+  void ShowShownPart(int horzPosition, int vertPosition, int width, int height, int magnification);
 
 private:
   void BindEvents();
