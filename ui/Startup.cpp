@@ -1,9 +1,12 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "HelpWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+
+#include <initializer_list>
 
 void CreateWindows() {
   Application->CreateForm(Form1);
@@ -30,6 +33,10 @@ void CreateWindows() {
             Form3->ShowShownPart(horzPosition, vertPosition, width, height, magnification);
           },
   });
+  // F1 in any window opens the help over it.
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
+    form->AddShortCut("F1", [form](TObject* /*sender*/) { ShowHelp(*form); });
+  }
   // A picture dropped on any window opens in the main window.
   for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
     form->OnDropFiles = [](TObject* /*sender*/, const std::vector<std::string>& files) {

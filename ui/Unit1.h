@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Button.h"
 #include "ColorDialog.h"
+#include "ControlTable.h"
 #include "Edit.h"
 #include "FileDialog.h"
 #include "Form.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,10 @@ public:
   TForm1();
 
   void SetLinks(TMainWindowLinks links) { FLinks = std::move(links); }
+
+  // The controls in the order the window makes them, and the F1 help of the window.
+  static std::span<const TControlRow<TForm1>> Controls();
+  static std::span<const THelpSection> HelpSections();
 
   TImage* Image1;  // lighter shade strip
   TImage* Image2;  // darker shade strip
@@ -229,10 +235,6 @@ private:
   void SetPickColor(TColor colour);
   // A track bar's notification: its position into its box, then the strips and the swatch.
   void FollowTrackBar(const TTrackBar& bar, TEdit& box);
-  // Tooltips saying what each button does.
-  void SetButtonHints();
-  // What screen readers call each control; after the hints, which some descriptions repeat.
-  void SetAccessibleNames();
   // Shows the colour under the mouse in the colour-info window while that is shown.
   void ShowUnderCursor(int X, int Y);
   // Moves the crosshair to picture pixel (x, y), as a mouse move there without panning.

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "ControlTable.h"
 #include "Form.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,12 +8,15 @@
 #include "qt/Widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
+#include <span>
 #include <sstream>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -158,6 +162,116 @@ TEST_F(WindowsTest, EveryControlKeepsItsPlaceCaptionTooltipNamesAndFocusOrder) {
   };
   for (const auto& [form, controls] : windows) {
     EXPECT_EQ(DescribeControls(*form), controls) << form->Caption();
+  }
+}
+
+// The widgets on a window are those of its table's rows, one for one, in the rows' order.
+template <class Form>
+void ExpectControlsAreTheTable(const Form& form, std::span<const TControlRow<Form>> rows) {
+  const QWidget* content = ContentOf(form);
+  const QList<QWidget*> controls = content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(static_cast<std::size_t>(controls.size()), rows.size()) << form.Caption();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::visit(
+        [&](auto slot) {
+          ASSERT_NE(form.*slot, nullptr) << form.Caption() << " row " << i;
+          EXPECT_EQ(WidgetOf(*(form.*slot)), controls[static_cast<qsizetype>(i)])
+              << form.Caption() << " row " << i;
+        },
+        rows[i].control);
+  }
+}
+
+TEST_F(WindowsTest, EachWindowHasExactlyTheControlsOfItsTable) {
+  ExpectControlsAreTheTable(*Form1, TForm1::Controls());
+  ExpectControlsAreTheTable(*Form2, TForm2::Controls());
+  ExpectControlsAreTheTable(*Form3, TForm3::Controls());
+}
+
+// The text F1 shows; empty if the help did not open.
+std::string ShownHelp() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowTitle() == "ShadeCube help") {
+      if (const auto* label = window->findChild<QLabel*>()) {
+        return label->text().toStdString();
+      }
+    }
+  }
+  return {};
+}
+
+// Every button says what it does three ways: a tooltip, a name for screen readers and a line in
+// the help F1 shows, which names it by its caption.
+template <class Form>
+void ExpectEveryButtonDescribed(std::span<const TControlRow<Form>> rows, const std::string& help) {
+  int buttons = 0;
+  for (const TControlRow<Form>& row : rows) {
+    if (!std::holds_alternative<TButton * Form::*>(row.control)) {
+      continue;
+    }
+    ++buttons;
+    ASSERT_NE(row.caption, nullptr);
+    const std::string caption = row.caption;
+    EXPECT_NE(row.hint, nullptr) << caption;
+    EXPECT_TRUE(row.name != nullptr || !caption.empty()) << caption;
+    ASSERT_NE(row.help, nullptr) << caption;
+    EXPECT_NE(HelpKeys(*row.help, rows).find(caption), std::string::npos) << caption;
+    EXPECT_NE(help.find(HelpLineText(HelpKeys(*row.help, rows), row.help->does)), std::string::npos)
+        << caption;
+  }
+  EXPECT_GT(buttons, 0);
+}
+
+TEST_F(ActiveWindowsTest, EveryButtonHasATooltipANameAndAHelpLine) {
+  PressKeyOn(Form1->Button4, Qt::Key_F1);
+  const std::string help = ShownHelp();
+  ASSERT_FALSE(help.empty());
+  ExpectEveryButtonDescribed(TForm1::Controls(), help);
+  ExpectEveryButtonDescribed(TForm2::Controls(), help);
+}
+
+// Every help line a row refers to stands in its window's help, and says what it does.
+template <class Form>
+void ExpectHelpLinesInTheWindowsHelp(std::span<const TControlRow<Form>> rows,
+                                     std::span<const THelpSection> sections) {
+  for (const TControlRow<Form>& row : rows) {
+    if (row.help == nullptr) {
+      continue;
+    }
+    bool found = false;
+    for (const THelpSection& section : sections) {
+      for (const THelpLine& line : section.lines) {
+        found = found || &line == row.help;
+      }
+    }
+    EXPECT_TRUE(found) << (row.caption != nullptr ? row.caption : row.name);
+    EXPECT_FALSE(HelpKeys(*row.help, rows).empty());
+  }
+}
+
+TEST(ControlTables, EveryRowsHelpLineIsInItsWindowsHelp) {
+  ExpectHelpLinesInTheWindowsHelp(TForm1::Controls(), TForm1::HelpSections());
+  ExpectHelpLinesInTheWindowsHelp(TForm2::Controls(), TForm2::HelpSections());
+  ExpectHelpLinesInTheWindowsHelp(TForm3::Controls(), TForm3::HelpSections());
+}
+
+// The keys stand in a column of their own, counted in characters, not bytes; what they do goes
+// on below it.
+TEST(ControlTables, AHelpLineSetsTheKeysInTheirColumn) {
+  const struct {
+    const char* keys;
+    const char* does;
+    const char* line;
+  } cases[] = {
+      {"F1", "this help", "  F1                     this help"},
+      {"Поверх", "keep on top", "  Поверх                 keep on top"},
+      {"Press on the thumbnail", "show it", "  Press on the thumbnail show it"},
+      {"Longer than the keys' column", "x", "  Longer than the keys' column x"},
+      {"Bars", "set them\n(or not)",
+       "  Bars                   set them\n                         (or not)"},
+  };
+  for (const auto& [keys, does, line] : cases) {
+    EXPECT_EQ(HelpLineText(keys, does), line) << keys;
   }
 }
 
