@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Button.h"
-#include "Edit.h"
+#include "Control.h"
 #include "Form.h"
 
 #include <initializer_list>
-#include <string>
 
 // Creating the windows' controls at their design positions, in content coordinates.
 
@@ -14,18 +12,6 @@ Control* Place(TForm& form, int left, int top, int width, int height) {
   Control* control = form.Create<Control>();
   control->SetBounds(left, top, width, height);
   return control;
-}
-
-inline TButton* PlaceButton(TForm& form, int left, int top, int width, const std::string& caption) {
-  TButton* button = Place<TButton>(form, left, top, width, 25);
-  button->SetCaption(caption);
-  return button;
-}
-
-inline TEdit* PlaceEdit(TForm& form, int left, int top, int width, const std::string& text) {
-  TEdit* edit = Place<TEdit>(form, left, top, width, 21);
-  edit->SetText(text);
-  return edit;
 }
 
 // The keyboard focus order, first to last.

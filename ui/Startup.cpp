@@ -1,9 +1,12 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "HelpWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+
+#include <initializer_list>
 
 void CreateWindows() {
   Application->CreateForm(Form1);
@@ -16,6 +19,24 @@ void CreateWindows() {
       .jump = [](int x, int y) { Form1->GoToPoint(x, y); },
       .magnification = [] { return Form1->Image3->Magnification(); },
   });
+  Form1->SetLinks(TMainWindowLinks{
+      .showChannels = [](TColor colour) { Form2->ShowChannels(colour); },
+      .showPick = [](TColor colour, int x, int y) { Form2->ShowPick(colour, x, y); },
+      .colourInfoShown = [] { return Form2->Visible(); },
+      .showUnderCursor = [](TColor colour, int x, int y) { Form2->ShowUnderCursor(colour, x, y); },
+      .showColourConversion =
+          [](const std::string& convertedFrom) { Form2->ShowColourConversion(convertedFrom); },
+      .openNavigator = [] { Form3->Show(); },
+      .showNewPictureInNavigator = [] { return Form3->ShowNewPicture(); },
+      .showShownPart =
+          [](int horzPosition, int vertPosition, int width, int height, int magnification) {
+            Form3->ShowShownPart(horzPosition, vertPosition, width, height, magnification);
+          },
+  });
+  // F1 in any window opens the help over it.
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
+    form->AddShortCut("F1", [form](TObject* /*sender*/) { ShowHelp(*form); });
+  }
   // A picture dropped on any window opens in the main window.
   for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
     form->OnDropFiles = [](TObject* /*sender*/, const std::vector<std::string>& files) {

@@ -4,7 +4,8 @@
 
 // Creates the program's three windows in order: the main window first, which makes it the
 // application's main form, then the colour-info window and the navigator, both hidden, and
-// connects the navigator to the main window.
+// connects them: the navigator to the main window, the main window to the other two, and F1
+// in each to the help.
 void CreateWindows();
 
 // After CreateWindows: shows the main window and opens the picture in fileName there, as

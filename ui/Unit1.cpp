@@ -2,23 +2,22 @@
 
 #include "CubeGenerator.h"
 #include "Exceptions.h"
-#include "HelpWindow.h"
 #include "Place.h"
-#include "Unit2.h"
 #include "ViewGeometry.h"
 
 #include <string>
+
+// The main window made from its table of controls, its events bound, "Set BitMap" and the colour
+// dialog.
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-TTrackBar* PlaceTrackBar(TForm& form, int top, int position) {
-  TTrackBar* bar = Place<TTrackBar>(form, 0, top, 121, 45);
-  bar->SetMax(100);
-  bar->SetFrequency(10);
-  bar->SetPosition(position);
-  return bar;
+void SetUpTrackBar(TTrackBar& bar, int position) {
+  bar.SetMax(100);
+  bar.SetFrequency(10);
+  bar.SetPosition(position);
 }
 
 }  // namespace
@@ -29,39 +28,15 @@ TForm1::TForm1() {
   SetColor(clBtnFace);
   SetFont(TFont{"MS Sans Serif", -11, false});
 
-  Image1 = Place<TImage>(*this, 8, 88, 50, 100);
-  Image2 = Place<TImage>(*this, 64, 88, 50, 100);
-  Image3 = Place<TImage>(*this, kViewLeft, 0, kCubeSide, kCubeSide);
+  PlaceControls(*this, Controls());
   Image3->SetAutoSize(true);
-  Gauge1 = Place<TGauge>(*this, 0, 376, 25, 313);
   Gauge1->SetKind(gkVerticalBar);
   Gauge1->SetForeColor(clBlue);
   Gauge1->SetMaxValue(16777216);
   Gauge1->SetProgress(0);
-  Label1 = Place<TLabel>(*this, 32, 432, 31, 16);
   Label1->SetFont(TFont{"MS Sans Serif", -13, false});
-  Label1->SetCaption("Time");
-  Image4 = Place<TImage>(*this, 32, 536, 17, 150);
-  Button1 = PlaceButton(*this, 8, 8, 75, "Set BitMap");
-  Button2 = PlaceButton(*this, 8, 32, 75, "Button2");
-  Button3 = PlaceButton(*this, 8, 56, 75, "Set Palette");
-  Edit1 = PlaceEdit(*this, 8, 192, 65, "0");
-  Edit2 = PlaceEdit(*this, 8, 216, 65, "100");
-  TrackBar1 = PlaceTrackBar(*this, 248, 0);
-  TrackBar2 = PlaceTrackBar(*this, 296, 100);
-  Edit3 = PlaceEdit(*this, 8, 344, 33, "0");
-  Edit4 = PlaceEdit(*this, 48, 344, 33, "0");
-  Edit5 = PlaceEdit(*this, 88, 344, 33, "0");
-  Button4 = PlaceButton(*this, 32, 376, 75, "Scan");
-  Button5 = PlaceButton(*this, 32, 400, 75, "save");
-  Button6 = PlaceButton(*this, 32, 456, 33, "75%");
-  Button13 = PlaceButton(*this, 64, 456, 33, "100%");
-  Button7 = PlaceButton(*this, 32, 480, 33, "50%");
-  Button8 = PlaceButton(*this, 64, 480, 33, "25%");
-  Button12 = PlaceButton(*this, 32, 504, 33, "10%");
-  Button10 = PlaceButton(*this, 56, 544, 33, "Set");
-  Button11 = PlaceButton(*this, 56, 568, 33, "Clc");
-  Button9 = PlaceButton(*this, 56, 616, 65, "Навагатор");
+  SetUpTrackBar(*TrackBar1, 0);
+  SetUpTrackBar(*TrackBar2, 100);
   ColorDialog1 = Create<TColorDialog>();
   ColorDialog1->SetOptions(cdFullOpen);
   PopupMenu1 = Create<TPopupMenu>();
@@ -76,8 +51,6 @@ TForm1::TForm1() {
                  Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
                  Button8, Button10, Button11, Button12, Button13, Button9});
 
-  SetButtonHints();
-  SetAccessibleNames();
   BindEvents();
 }
 
@@ -120,7 +93,6 @@ void TForm1::BindEvents() {
   Image2->SetPopupMenu(PopupMenu1);
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });
   AddShortCut("Ctrl+G", [this](TObject* /*sender*/) { GoToColour(); });
-  AddShortCut("F1", [this](TObject* /*sender*/) { ShowHelp(*this); });
   AddShortCut("Ctrl+O", [this](TObject* /*sender*/) { OpenPictureDialog(); });
   AddShortCut("Ctrl+Shift+S", [this](TObject* /*sender*/) { SaveAs(); });
   AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });
@@ -150,10 +122,11 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
       TPictureOrigin{});
 }
 
-// The chosen colour becomes the picked colour and Form2 shows it; the pick's position stays.
+// The chosen colour becomes the picked colour and the colour-info window shows it; the pick's
+// position stays.
 void TForm1::Button2Click(TObject* /*Sender*/) {
   if (ColorDialog1->Execute()) {
     SetPickColor(ColorDialog1->Color());
-    Form2->ShowChannels(ColorDialog1->Color());
+    FLinks.showChannels(ColorDialog1->Color());
   }
 }

@@ -3,12 +3,14 @@
 #include "Bitmap.h"
 #include "Button.h"
 #include "ColorDialog.h"
+#include "ControlTable.h"
 #include "Edit.h"
 #include "FileDialog.h"
 #include "Form.h"
 #include "Gauge.h"
 #include "Image.h"
 #include "Label.h"
+#include "MainWindowLinks.h"
 #include "PopupMenu.h"
 #include "StripShades.h"
 #include "TrackBar.h"
@@ -21,13 +23,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The main window: the colour cube view, the controls column and the working image.
 class TForm1 : public TForm {
 public:
   TForm1();
+
+  void SetLinks(TMainWindowLinks links) { FLinks = std::move(links); }
+
+  // The controls in the order the window makes them, and the F1 help of the window.
+  static std::span<const TControlRow<TForm1>> Controls();
+  static std::span<const THelpSection> HelpSections();
 
   TImage* Image1;  // lighter shade strip
   TImage* Image2;  // darker shade strip
@@ -219,17 +229,13 @@ private:
   // Saves the shown picture without the crosshair, as PNG or BMP by the name's extension.
   void SaveShownPicture(const std::string& fileName);
   // Left press at (X, Y), picture pixels: picks the shown picture's own pixel there and shows
-  // it, with the position, in Form2.
+  // it, with the position, in the colour-info window.
   void PickColour(int X, int Y);
   // Makes colour the picked colour and writes its channels into the channel boxes.
   void SetPickColor(TColor colour);
   // A track bar's notification: its position into its box, then the strips and the swatch.
   void FollowTrackBar(const TTrackBar& bar, TEdit& box);
-  // Tooltips saying what each button does.
-  void SetButtonHints();
-  // What screen readers call each control; after the hints, which some descriptions repeat.
-  void SetAccessibleNames();
-  // Shows the colour under the mouse in Form2 while Form2 is shown.
+  // Shows the colour under the mouse in the colour-info window while that is shown.
   void ShowUnderCursor(int X, int Y);
   // Moves the crosshair to picture pixel (x, y), as a mouse move there without panning.
   void MoveCross(int x, int y);
@@ -249,7 +255,8 @@ private:
   // Ctrl with + or -: today's five levels keep the scroll positions; a step from or to a
   // magnification keeps the crosshair's picture pixel in place.
   void StepZoomByKey(int steps);
-  // Shows the colour under the mouse pointer, where it is over the view, in Form2.
+  // Shows the colour under the mouse pointer, where it is over the view, in the colour-info
+  // window.
   void ShowUnderPointer();
 
   std::int32_t FCrossX = 0;  // crosshair column, picture pixels
@@ -271,6 +278,7 @@ private:
   int FSizedHeight = -1;
   TPictureOrigin FOrigin;
   UndoHistory<TWorkState> FHistory{kHistoryBytes, kHistorySteps, &TForm1::StoredBytes};
+  TMainWindowLinks FLinks;
 };
 
 extern TForm1* Form1;

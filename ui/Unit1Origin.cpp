@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include "Unit2.h"
-
 #include <string>
 
 // Where the working image comes from, and the caption that names it.
@@ -20,7 +18,7 @@ void TForm1::SetOrigin(const TPictureOrigin& origin) {
   }
   FOrigin = origin;
   // The colour-info window says what opening did to the colours of the picture now worked on.
-  Form2->ShowColourConversion(FOrigin.convertedFrom);
+  FLinks.showColourConversion(FOrigin.convertedFrom);
 }
 
 void TForm1::ShowOriginInCaption() {

@@ -2,7 +2,6 @@
 
 #include "Clipboard.h"
 #include "ColourText.h"
-#include "Unit2.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +16,7 @@ void TForm1::PickColour(int X, int Y) {
     colour = Image3->Canvas().Pixel(X, Y);
   }
   SetPickColor(colour);
-  Form2->ShowPick(colour, X, Y);
+  FLinks.showPick(colour, X, Y);
 }
 
 void TForm1::SetPickColor(TColor colour) {
@@ -34,14 +33,14 @@ void TForm1::CopyPickColour() {
 // X, Y: picture pixels, with the crosshair lifted from the picture.
 void TForm1::ShowUnderCursor(int X, int Y) {
   const TBitmap* picture = Image3->Picture().Bitmap();
-  if (Form2->Visible() && picture != nullptr && X >= 0 && Y >= 0 && X < picture->Width() &&
+  if (FLinks.colourInfoShown() && picture != nullptr && X >= 0 && Y >= 0 && X < picture->Width() &&
       Y < picture->Height()) {
-    Form2->ShowUnderCursor(picture->Pixel(X, Y), X, Y);
+    FLinks.showUnderCursor(picture->Pixel(X, Y), X, Y);
   }
 }
 
 void TForm1::ShowUnderPointer() {
-  if (!Form2->Visible()) {
+  if (!FLinks.colourInfoShown()) {
     return;
   }
   const std::optional<TPoint> at = Image3->PointerPicturePoint();

@@ -1,7 +1,6 @@
 #include "Unit2.h"
 
 #include "Clipboard.h"
-#include "HelpWindow.h"
 #include "Place.h"
 #include "StrToInt.h"
 #include "WindowFade.h"
@@ -28,28 +27,9 @@ std::int64_t NextShownRequest(std::int64_t request, std::int32_t n) {
   return std::max(request + 1, next);
 }
 
-// The press position's labels: X at its design place, Y beside it, with the design's gap
-// between the X label's box and the Y label.
-constexpr int kXLabelLeft = 24;
-constexpr int kXLabelWidth = 32;
-constexpr int kYLabelLeft = 64;
-// About a blank's width: enough to read the two apart, small enough that a few digits more than
-// the box holds still leave the Y label in its place.
+// The least gap between the X label and the Y label, about a blank's width: enough to read the
+// two apart, small enough that a few digits more than the box holds leave the Y label in place.
 constexpr int kPositionLabelGap = 4;
-
-TLabel* PlaceLabel(TForm& form, int left, int top, int width, int height,
-                   const std::string& caption) {
-  TLabel* label = Place<TLabel>(form, left, top, width, height);
-  label->SetCaption(caption);
-  return label;
-}
-
-// A channel letter beside its box.
-TLabel* PlaceChannelLabel(TForm& form, int left, int top, int width, const std::string& caption) {
-  TLabel* label = PlaceLabel(form, left, top, width, 16, caption);
-  label->SetFont(TFont{"MS Sans Serif", -13, true});
-  return label;
-}
 
 }  // namespace
 
@@ -61,31 +41,17 @@ TForm2::TForm2() {
   SetAlphaBlend(true);
   SetAlphaBlendValue(kOpaque);
 
-  Label1 = PlaceLabel(*this, kXLabelLeft, 8, kXLabelWidth, 13, "Label1");
-  Label2 = PlaceLabel(*this, kYLabelLeft, 8, 32, 13, "Label2");
-  Label3 = PlaceChannelLabel(*this, 66, 28, 12, "R");
-  Label4 = PlaceChannelLabel(*this, 67, 58, 12, "G");
-  Label5 = PlaceChannelLabel(*this, 66, 90, 11, "B");
-  Edit1 = PlaceEdit(*this, 16, 24, 41, "0");
-  Edit2 = PlaceEdit(*this, 16, 56, 41, "0");
-  Edit3 = PlaceEdit(*this, 16, 88, 41, "0");
-  Edit4 = PlaceEdit(*this, 88, 24, 41, "Edit1");
-  Edit5 = PlaceEdit(*this, 88, 56, 41, "Edit2");
-  Edit6 = PlaceEdit(*this, 88, 88, 41, "Edit3");
-  Edit7 = PlaceEdit(*this, 160, 56, 121, "1000");
-  Button1 = PlaceButton(*this, 160, 88, 75, "Button1");
-  Button2 = PlaceButton(*this, 240, 88, 75, "start");
-  Button1->SetHint("Splits the number beside it into its four bytes, low byte first");
-  Button2->SetHint("Runs the progress bar from 1 up to the number beside it");
-  // Horizontal, 0..100, progress 0: the gauge as it is created.
-  Gauge1 = Place<TGauge>(*this, 136, 16, 265, 25);
+  PlaceControls(*this, Controls());
+  // The channel letters beside their boxes.
+  for (TLabel* letter : {Label3, Label4, Label5}) {
+    letter->SetFont(TFont{"MS Sans Serif", -13, true});
+  }
   Timer1 = Create<TTimer>();
   // Nothing enables it, so the window never fades.
   Timer1->SetEnabled(false);
   Timer1->SetInterval(kFadeIntervalMs);
 
-  CreateReadouts();
-  SetAccessibleNames();
+  SetUpReadouts();
 
   SetFocusOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button1, Edit7, Button2, Edit8, Button3,
                  Edit9, Button4, Edit10, Button5, Edit11, Button6});
@@ -106,7 +72,6 @@ void TForm2::BindEvents() {
     button->OnClick = [field](TObject* /*sender*/) { SetClipboardText(field->Text()); };
   }
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyColour(); });
-  AddShortCut("F1", [this](TObject* /*sender*/) { ShowHelp(*this); });
 }
 
 void TForm2::ShowChannels(TColor colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Button.h"
+#include "ControlTable.h"
 #include "Edit.h"
 #include "Events.h"
 #include "Form.h"
@@ -8,11 +9,21 @@
 #include "Label.h"
 #include "Timer.h"
 
+#include <span>
+
 // The colour-info window: the picked colour's channels and the press position, with two
 // small test tools, a byte splitter and a progress-bar run.
 class TForm2 : public TForm {
 public:
   TForm2();
+
+  // The controls in the order the window makes them, and the F1 help of the window.
+  static std::span<const TControlRow<TForm2>> Controls();
+  static std::span<const THelpSection> HelpSections();
+  // The press position's labels: X at its design place, Y beside it.
+  static constexpr int kXLabelLeft = 24;
+  static constexpr int kXLabelWidth = 32;
+  static constexpr int kYLabelLeft = 64;
 
   TLabel* Label1;  // "X = " and the press column
   TLabel* Label2;  // "Y = " and the press row
@@ -66,10 +77,9 @@ public:
 
 private:
   void BindEvents();
-  // What screen readers call each control; after the hints, which some descriptions repeat.
-  void SetAccessibleNames();
-  // Creates the readouts below the channel boxes and the test tools.
-  void CreateReadouts();
+  // The window grows for the readouts below the channel boxes and the test tools, and they
+  // show the first colour.
+  void SetUpReadouts();
   void ShowReadouts(TColor colour);
 
   TColor FShownColour = clBlack;

@@ -1,23 +1,9 @@
 #include "Unit3.h"
 
-#include "HelpWindow.h"
 #include "Place.h"
 #include "WindowFade.h"
 
-#include <string>
-
 TForm3* Form3 = nullptr;
-
-namespace {
-
-TCheckBox* PlaceCheckBox(TForm& form, int left, int top, int width, int height,
-                         const std::string& caption) {
-  TCheckBox* box = Place<TCheckBox>(form, left, top, width, height);
-  box->SetCaption(caption);
-  return box;
-}
-
-}  // namespace
 
 TForm3::TForm3() {
   SetCaption("Form3");
@@ -29,17 +15,13 @@ TForm3::TForm3() {
   SetAlphaBlend(true);
   SetAlphaBlendValue(kOpaque);
 
-  Image1 = Place<TImage>(*this, 0, 0, kThumbSide, kThumbSide);
-  CheckBox1 = PlaceCheckBox(*this, 1, 414, 57, 25, "In Win");
-  CheckBox2 = PlaceCheckBox(*this, 61, 418, 65, 17, "Out Win");
-  CheckBox3 = PlaceCheckBox(*this, 128, 416, 65, 17, "Поверх");
+  PlaceControls(*this, Controls());
   SetFocusOrder({CheckBox1, CheckBox2, CheckBox3});
   // Runs from creation on, whether the window is shown or not.
   Timer1 = Create<TTimer>();
   Timer1->SetInterval(kFadeIntervalMs);
   Timer1->SetEnabled(true);
 
-  SetAccessibleNames();
   BindEvents();
 }
 
@@ -53,7 +35,6 @@ void TForm3::BindEvents() {
   };
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
   CheckBox3->OnClick = [this](TObject* sender) { CheckBox3Click(sender); };
-  AddShortCut("F1", [this](TObject* /*sender*/) { ShowHelp(*this); });
 }
 
 void TForm3::DrawThumbnail() {
@@ -91,6 +72,22 @@ void TForm3::TakeSnapshot() {
   FThumbLayout = layout;
   // No frame: the main window's next paint draws it.
   DrawThumbnail();
+}
+
+bool TForm3::ShowNewPicture() {
+  if (!Visible()) {
+    return false;
+  }
+  TakeSnapshot();
+  return true;
+}
+
+void TForm3::ShowShownPart(int horzPosition, int vertPosition, int width, int height,
+                           int magnification) {
+  if (FThumbReady) {
+    DrawViewFrame(
+        FrameOverShownPart(horzPosition, vertPosition, width, height, FThumbLayout, magnification));
+  }
 }
 
 void TForm3::DrawViewFrame(std::int32_t cx, std::int32_t cy, std::int32_t w, std::int32_t h) {

@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "CheckBox.h"
+#include "ControlTable.h"
 #include "Form.h"
 #include "Image.h"
 #include "Timer.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 // What the navigator needs of the main window, handed over when the windows are created.
@@ -35,6 +37,10 @@ public:
   TForm3();
 
   void SetLinks(TNavigatorLinks links) { FLinks = std::move(links); }
+
+  // The controls in the order the window makes them, and the F1 help of the window.
+  static std::span<const TControlRow<TForm3>> Controls();
+  static std::span<const THelpSection> HelpSections();
 
   TImage* Image1;  // the thumbnail, 409 x 409
   TCheckBox* CheckBox1;
@@ -65,11 +71,15 @@ public:
   // Replaces the snapshot by one of the current working image, without a frame until the main
   // window's next paint.
   void TakeSnapshot();
+  // A new working image: while the navigator is open it takes the snapshot at once, and says
+  // so; closed, it waits for its next opening.
+  bool ShowNewPicture();
+  // Frames the part the main window shows, from its scroll positions, outer size and
+  // magnification; before the first show there is no thumbnail to frame.
+  void ShowShownPart(int horzPosition, int vertPosition, int width, int height, int magnification);
 
 private:
   void BindEvents();
-  // What screen readers call each control.
-  void SetAccessibleNames();
   // Replaces the thumbnail's picture with a fresh white raster carrying the snapshot.
   void DrawThumbnail();
 

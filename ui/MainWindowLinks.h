@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <functional>
+#include <string>
+
+// What the main window needs of the colour-info window and the navigator, handed over when the
+// windows are created.
+struct TMainWindowLinks {
+  // The colour-info window. A colour chosen in the colour dialog: its channels and readouts.
+  std::function<void(TColor colour)> showChannels;
+  // A colour picked at picture pixel (x, y), bringing the window up.
+  std::function<void(TColor colour, int x, int y)> showPick;
+  // The colour under the mouse is worth reading only while this is true.
+  std::function<bool()> colourInfoShown;
+  std::function<void(TColor colour, int x, int y)> showUnderCursor;
+  // What opening did to the working image's colours; empty: nothing.
+  std::function<void(const std::string& convertedFrom)> showColourConversion;
+
+  // The navigator.
+  std::function<void()> openNavigator;
+  // A new working image: an open navigator shows it at once; true if it did.
+  std::function<bool()> showNewPictureInNavigator;
+  // Every paint of the main window: the navigator's frame over the part the view shows, from
+  // its scroll positions, outer size and magnification.
+  std::function<void(int horzPosition, int vertPosition, int width, int height, int magnification)>
+      showShownPart;
+};
