@@ -82,7 +82,6 @@ TForm1::TForm1() {
 }
 
 void TForm1::BindEvents() {
-  OnCreate = [this](TObject* sender) { FormCreate(sender); };
   OnResize = [this](TObject* sender) { FormResize(sender); };
   OnPaint = [this](TObject* sender) { FormPaint(sender); };
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
@@ -131,18 +130,13 @@ void TForm1::BindEvents() {
   };
 }
 
-void TForm1::FormCreate(TObject* /*Sender*/) {
-  FCrossX = -1;
-  FCrossY = -1;
-  FCrossShown = false;
-}
-
 void TForm1::Button1Click(TObject* /*Sender*/) {
   RunOnNewWorkImage(
       [this] {
         // Always the full cube, whatever size a zoom has left the view at.
         auto cube = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
         Image3->Picture().Clear();
+        FDocument.ReleaseShown();
         return cube;
       },
       [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); },

@@ -10,12 +10,7 @@
 // Picking a colour from the shown picture and making a colour the picked one.
 
 void TForm1::PickColour(int X, int Y) {
-  TColor colour;
-  {
-    // The picture's own pixel, never the crosshair drawn over it.
-    const CrossLift lift(*this);
-    colour = Image3->Canvas().Pixel(X, Y);
-  }
+  const TColor colour = FDocument.Shown().Pixel(X, Y);
   SetPickColor(colour);
   Form2->ShowPick(colour, X, Y);
 }
@@ -31,12 +26,11 @@ void TForm1::CopyPickColour() {
   SetClipboardText(HexText(FPickColor));
 }
 
-// X, Y: picture pixels, with the crosshair lifted from the picture.
+// X, Y: picture pixels.
 void TForm1::ShowUnderCursor(int X, int Y) {
-  const TBitmap* picture = Image3->Picture().Bitmap();
-  if (Form2->Visible() && picture != nullptr && X >= 0 && Y >= 0 && X < picture->Width() &&
-      Y < picture->Height()) {
-    Form2->ShowUnderCursor(picture->Pixel(X, Y), X, Y);
+  const TBitmap& picture = FDocument.Shown();
+  if (Form2->Visible() && X >= 0 && Y >= 0 && X < picture.Width() && Y < picture.Height()) {
+    Form2->ShowUnderCursor(picture.Pixel(X, Y), X, Y);
   }
 }
 
@@ -46,7 +40,6 @@ void TForm1::ShowUnderPointer() {
   }
   const std::optional<TPoint> at = Image3->PointerPicturePoint();
   if (at) {
-    const CrossLift lift(*this);
     ShowUnderCursor(at->X, at->Y);
   }
 }
