@@ -5,19 +5,12 @@
 #include "Application.h"
 #include "BmpFile.h"
 #include "ProcessMemory.h"
-#include "Startup.h"
 #include "Unit1.h"
+#include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
-#include <filesystem>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,30 +19,18 @@ constexpr double kMiB = 1024.0 * 1024.0;
 constexpr double kPictureBytes = 3.0 * kSide * kSide;
 const char* const kPictureFile = "largest.bmp";
 
-// Gradients in each channel: no two neighbouring rows alike, so no page of it is all zero.
-bool WritePictureAside() {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    try {
-      TBitmap picture(kSide, kSide, TPixelFormat::pf24bit);
-      for (int y = 0; y < kSide; ++y) {
-        std::uint8_t* row = picture.ScanLine(y);
-        for (int x = 0; x < kSide; ++x) {
-          row[3 * x] = static_cast<std::uint8_t>(x);
-          row[3 * x + 1] = static_cast<std::uint8_t>(y);
-          row[3 * x + 2] = static_cast<std::uint8_t>(x + y);
-        }
-      }
-      WriteBmpFile(kPictureFile, picture);
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      ::_exit(1);
+// Gradients in each channel: no page of it is all zero.
+void WritePicture() {
+  TBitmap picture(kSide, kSide, TPixelFormat::pf24bit);
+  for (int y = 0; y < kSide; ++y) {
+    std::uint8_t* row = picture.ScanLine(y);
+    for (int x = 0; x < kSide; ++x) {
+      row[3 * x] = static_cast<std::uint8_t>(x);
+      row[3 * x + 1] = static_cast<std::uint8_t>(y);
+      row[3 * x + 2] = static_cast<std::uint8_t>(x + y);
     }
-    ::_exit(0);
   }
-  int status = 0;
-  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  WriteBmpFile(kPictureFile, picture);
 }
 
 void BM_ResidentAfterOpenAndCrosshairMove(benchmark::State& state) {
@@ -78,22 +59,5 @@ BENCHMARK(BM_ResidentAfterOpenAndCrosshairMove)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench-document";
-  std::filesystem::create_directories(workDir);
-  std::filesystem::current_path(workDir);
-  if (!WritePictureAside()) {
-    std::fprintf(stderr, "cannot write %s\n", kPictureFile);
-    return 1;
-  }
-  Application->Initialize(argc, argv);
-  CreateWindows();
-  Form1->Show();
-  Application->ProcessMessages();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
-  std::filesystem::remove_all(workDir);
-  return 0;
+  return RunWindowBenchmarks(argc, argv, "shadecube-bench-document", kPictureFile, WritePicture);
 }

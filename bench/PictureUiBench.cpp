@@ -12,23 +12,16 @@
 #include "PngFile.h"
 #include "ProcessMemory.h"
 #include "ShadeBandScan.h"
-#include "Startup.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -193,43 +186,9 @@ BENCHMARK(BM_Button4Click<true>)
     ->UseRealTime();
 BENCHMARK(BM_Zoom<true>)->Name("BM_Zoom_CrosshairShown")->Apply(ZoomLevels);
 
-// Writes the photo as a PNG in a child process and waits for it; false if that failed.
-bool WritePhotoAside() {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    try {
-      WritePngFile(kPhotoFile, Photo());
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      ::_exit(1);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  // Files go to a directory of the temporary file system, out of the source tree.
-  const auto workDir = std::filesystem::temp_directory_path() / "shadecube-bench-picture-ui";
-  std::filesystem::create_directories(workDir);
-  std::filesystem::current_path(workDir);
-  if (!WritePhotoAside()) {
-    std::fprintf(stderr, "cannot write %s\n", kPhotoFile);
-    return 1;
-  }
-  Application->Initialize(argc, argv);
-  CreateWindows();
-  Form1->Show();
-  Application->ProcessMessages();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
-  std::filesystem::remove_all(workDir);
-  return 0;
+  return RunWindowBenchmarks(argc, argv, "shadecube-bench-picture-ui", kPhotoFile,
+                             [] { WritePngFile(kPhotoFile, Photo()); });
 }
