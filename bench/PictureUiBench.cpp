@@ -14,20 +14,14 @@
 #include "ShadeBandScan.h"
 #include "Unit1.h"
 #include "Unit3.h"
-#include "WindowsBench.h"
+#include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <memory>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -192,31 +186,9 @@ BENCHMARK(BM_Button4Click<true>)
     ->UseRealTime();
 BENCHMARK(BM_Zoom<true>)->Name("BM_Zoom_CrosshairShown")->Apply(ZoomLevels);
 
-// Writes the photo as a PNG in a child process and waits for it; false if that failed.
-bool WritePhotoAside() {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    try {
-      WritePngFile(kPhotoFile, Photo());
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      ::_exit(1);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWindowsBenchmarks(argc, argv, "shadecube-bench-picture-ui", [] {
-    if (!WritePhotoAside()) {
-      std::fprintf(stderr, "cannot write %s\n", kPhotoFile);
-      return false;
-    }
-    return true;
-  });
+  return RunWindowBenchmarks(argc, argv, "shadecube-bench-picture-ui", kPhotoFile,
+                             [] { WritePngFile(kPhotoFile, Photo()); });
 }

@@ -3,7 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "WindowsBench.h"
+#include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -155,5 +155,5 @@ BENCHMARK(BM_SaveCube)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   // "save" writes pal.bmp into the current directory: the benchmarks' own directory.
-  return RunWindowsBenchmarks(argc, argv, "shadecube-bench");
+  return RunWindowBenchmarks(argc, argv, "shadecube-bench");
 }

@@ -3,7 +3,7 @@
 // system would send it, and the repaint it causes is part of the figure.
 #include "Application.h"
 #include "Unit1.h"
-#include "WindowsBench.h"
+#include "WindowBenchMain.h"
 #include "qt/Widgets.h"
 
 #include <benchmark/benchmark.h>
@@ -133,5 +133,5 @@ BENCHMARK(BM_CrosshairMoveAt3200)
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWindowsBenchmarks(argc, argv, "shadecube-bench-view");
+  return RunWindowBenchmarks(argc, argv, "shadecube-bench-view");
 }

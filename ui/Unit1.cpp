@@ -55,7 +55,6 @@ TForm1::TForm1() {
 }
 
 void TForm1::BindEvents() {
-  OnCreate = [this](TObject* sender) { FormCreate(sender); };
   OnResize = [this](TObject* sender) { FormResize(sender); };
   OnPaint = [this](TObject* sender) { FormPaint(sender); };
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
@@ -103,12 +102,6 @@ void TForm1::BindEvents() {
   };
 }
 
-void TForm1::FormCreate(TObject* /*Sender*/) {
-  FCrossX = -1;
-  FCrossY = -1;
-  FCrossShown = false;
-}
-
 void TForm1::Button1Click(TObject* /*Sender*/) {
   RunOnNewWorkImage(
       [this] {
@@ -116,6 +109,7 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
         // The generator writes every byte of it.
         auto cube = TBitmap::Unfilled(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
         Image3->Picture().Clear();
+        FDocument.ReleaseShown();
         return cube;
       },
       [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); },

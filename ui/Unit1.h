@@ -11,6 +11,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "MainWindowLinks.h"
+#include "PictureDocument.h"
 #include "PopupMenu.h"
 #include "StripShades.h"
 #include "TrackBar.h"
@@ -72,7 +73,6 @@ public:
   TOpenDialog* OpenDialog1;  // opens a picture
   TSaveDialog* SaveDialog2;  // where "Save as" writes the shown picture
 
-  void FormCreate(TObject* Sender);
   void FormResize(TObject* Sender);
   void FormPaint(TObject* Sender);
   void Button1Click(TObject* Sender);
@@ -124,8 +124,9 @@ public:
   // Inverts the dashed crosshair lines at (FCrossX, FCrossY) across the whole shown picture;
   // drawing the same lines twice restores the pixels under them.
   void DrawCross();
-  // Shows the working image at percent/100 of its width and height (of 4096 x 4096 before
-  // any working image).
+  // Shows the working image at percent/100 of the original picture's width and height (the
+  // opened picture's, 4096 x 4096 for the cube and before any working image), not of the
+  // working image's own: a scan of a zoomed picture zooms as the picture it came from.
   void ZoomTo(std::uint8_t percent);
   // Shows the picture at 100 %, as ZoomTo(100) leaves it, with each picture pixel a block of
   // magnification x magnification view pixels (kMagnifications).
@@ -139,86 +140,39 @@ public:
   // Stretches the lighter strip's picture into the swatch with point sampling.
   void UpdateSwatch();
 
+  using TPictureOrigin = PictureDocument::TPictureOrigin;
+  using TWorkState = PictureDocument::TWorkState;
+  // The working picture, its origin, zoom and history; the view only shows its pixels.
+  const PictureDocument& Document() const { return FDocument; }
   // The full-resolution image of the last generation, scan or opened picture; nullptr before
   // the first.
-  const TBitmap* WorkBitmap() const { return FWorkBitmap.get(); }
+  const TBitmap* WorkBitmap() const { return FDocument.WorkPicture(); }
   TColor PickColor() const { return FPickColor; }
-
-  // What the working image was made from: the cube, or an opened picture. A scan keeps it.
-  struct TPictureOrigin {
-    // The opened file's name without its directory; empty for the cube.
-    std::string name;
-    // The size the zoom levels are percentages of and the navigator reduces: the opened
-    // picture's own, 4096 x 4096 for the cube (also before any working image).
-    PictureSize fullSize{kCubeSide, kCubeSide};
-    // The colour profile the opened picture was converted to sRGB from; empty for the cube and
-    // for pictures whose values are their file's own.
-    std::string convertedFrom;
-  };
-  const TPictureOrigin& Origin() const { return FOrigin; }
-
-  // A working image with the view as it showed it: what a change of the working image
-  // replaces and an undo brings back.
-  struct TWorkState {
-    std::unique_ptr<TBitmap> picture;  // nullptr: no working image yet
-    std::uint8_t zoomPercent = 100;
-    // Above 100 %: the view's magnification of the picture at 100 %; 1 otherwise.
-    int magnification = 1;
-    // The shown picture's size: the working image's own when it showed 1:1.
-    PictureSize shownSize{0, 0};
-    int horzPosition = 0;  // scroll positions, content coordinates
-    int vertPosition = 0;
-    TPictureOrigin origin;
-  };
-  // The history holds at most 1 GiB of pictures: the last 21 changes of a 4096 x 4096
-  // picture, and still one of the largest picture that opens (2^28 pixels, 768 MiB). However
-  // small the pictures, it keeps no more than 100 steps.
-  static constexpr std::size_t kHistoryBytes = std::size_t{1} << 30;
-  static constexpr std::size_t kHistorySteps = 100;
-  // A stored state's bytes: its picture's rows, counted whole even where a copy shares them.
-  static std::size_t StoredBytes(const TWorkState& state);
-  const UndoHistory<TWorkState>& History() const { return FHistory; }
+  const TPictureOrigin& Origin() const { return FDocument.Origin(); }
+  const UndoHistory<TWorkState>& History() const { return FDocument.History(); }
 
   // The caption while it names no picture.
   static constexpr const char* kPlainCaption = "Form1";
 
 private:
-  // Lifts the crosshair out of the shown picture for the lifetime of the object and draws it
-  // again at its position afterwards, so that reads and replacements of the picture never
-  // see or keep it.
-  class CrossLift {
-  public:
-    explicit CrossLift(TForm1& form);
-    ~CrossLift();
-    CrossLift(const CrossLift&) = delete;
-    CrossLift& operator=(const CrossLift&) = delete;
-
-  private:
-    TForm1& form_;
-    bool wasShown_;
-  };
-
   void BindEvents();
   // The frame of the long operations that make a new working image ("Set BitMap", "Scan"):
-  // resets the gauge and lifts the crosshair; `prepare` reads its inputs and makes the new
+  // resets the gauge; `prepare` reads its inputs and makes the new
   // image, and may refuse, leaving the working image as it was; `fill` then works on it with
   // the gauge counting its pixels, and the view shows the result and the label the time `fill`
   // took. The new image was made from `origin`.
   void RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
                          const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
                          const TPictureOrigin& origin);
-  // Makes image the working image, at full size; the history keeps the one it replaces.
-  void TakeNewWorkImage(std::unique_ptr<TBitmap> image, const TPictureOrigin& origin);
-  // The working image and the view's zoom and scroll, moved out of the form.
-  TWorkState TakeWorkState();
-  // Makes state the working image and shows it as it was shown.
-  void RestoreWorkState(TWorkState state);
-  // Shows the working image 1:1, sharing its pixels; with none, an empty picture. Leaves
-  // FZoomPercent to the caller.
-  void ShowWorkImageAtOwnSize();
-  // The working image now comes from origin; a caption that named the old one's picture
-  // names the new one's.
-  void SetOrigin(const TPictureOrigin& origin);
+  // Shows the document's picture in the view, with the crosshair where it was.
+  void ShowDocumentPicture();
+  // The view's scroll positions, as the history keeps them.
+  PictureDocument::TScrollPlace ScrollPlace();
+  // Undo or Redo of the document, and the step it took shown as it was, scrolled as it was.
+  void StepHistory(bool (PictureDocument::*step)(PictureDocument::TScrollPlace&));
+  // The working image now comes from the document's origin; a caption that named `before`'s
+  // picture names the new one's.
+  void ShowOriginChange(const TPictureOrigin& before);
   // The caption names the working image's picture (or is the plain caption for none).
   void ShowOriginInCaption();
   // An opened picture, or a step taken back or done again, shows at once in an open navigator;
@@ -226,7 +180,8 @@ private:
   void ShowNewPictureInNavigator();
   // Refuses, saying so, when the view shows no picture yet to `action` ("scan", "save").
   void RequireShownPicture(const std::string& action) const;
-  // Saves the shown picture without the crosshair, as PNG or BMP by the name's extension.
+  // Saves the document's shown picture (no crosshair in it) as PNG or BMP by the name's
+  // extension.
   void SaveShownPicture(const std::string& fileName);
   // Left press at (X, Y), picture pixels: picks the shown picture's own pixel there and shows
   // it, with the position, in the colour-info window.
@@ -259,16 +214,14 @@ private:
   // window.
   void ShowUnderPointer();
 
-  std::int32_t FCrossX = 0;  // crosshair column, picture pixels
-  std::int32_t FCrossY = 0;  // crosshair row, picture pixels
+  // The crosshair's picture pixel; -1: no line on that axis yet.
+  std::int32_t FCrossX = -1;
+  std::int32_t FCrossY = -1;
   bool FCrossShown = false;
-  std::unique_ptr<TBitmap> FWorkBitmap;
   TColor FPickColor = clBlack;
   bool FPanning = false;
   std::int32_t FPanX = 0;  // pan anchor, picture pixels
   std::int32_t FPanY = 0;
-  // The last zoom level applied; 100 whenever the view shows the working image 1:1.
-  std::uint8_t FZoomPercent = 100;
   // Ctrl + wheel turns not yet a whole notch, toward one zoom step.
   int FWheelZoomAngle = 0;
   // The strips as last drawn, for copying and exporting them.
@@ -276,8 +229,7 @@ private:
   // The outer size FormResize last restored the picture for; -1 until the first sizing.
   int FSizedWidth = -1;
   int FSizedHeight = -1;
-  TPictureOrigin FOrigin;
-  UndoHistory<TWorkState> FHistory{kHistoryBytes, kHistorySteps, &TForm1::StoredBytes};
+  PictureDocument FDocument;
   TMainWindowLinks FLinks;
 };
 

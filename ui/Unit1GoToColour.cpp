@@ -27,12 +27,11 @@ void TForm1::GoToColour() {
     throw Exception("Not a colour: \"" + QuotedText(text) +
                     "\". Use #RRGGBB, rgb(r, g, b) or r g b");
   }
-  std::optional<PixelPosition> found;
-  {
-    // The picture's own pixels, never the crosshair drawn over them.
-    const CrossLift lift(*this);
-    found = FindColour(*Image3->Picture().Bitmap(), *colour);
-  }
+  // The search takes writable rows: it gets a copy, so the shown picture keeps its pixels
+  // shared with the working image.
+  TBitmap searched;
+  searched.Assign(FDocument.Shown());
+  const std::optional<PixelPosition> found = FindColour(searched, *colour);
   if (!found) {
     throw Exception("No pixel has the colour " + HexText(*colour));
   }

@@ -48,9 +48,9 @@ void TForm1::Image3KeyDown(TObject* /*Sender*/, TKey Key, TShiftState Shift) {
   // Before the first move the crosshair has no position: it starts at the picture's corner.
   const int x = std::max(FCrossX, 0);
   const int y = std::max(FCrossY, 0);
-  const TBitmap* picture = Image3->Picture().Bitmap();
-  const int lastX = picture != nullptr ? std::max(picture->Width() - 1, 0) : 0;
-  const int lastY = picture != nullptr ? std::max(picture->Height() - 1, 0) : 0;
+  const TBitmap& picture = FDocument.Shown();
+  const int lastX = std::max(picture.Width() - 1, 0);
+  const int lastY = std::max(picture.Height() - 1, 0);
   const auto moveTo = [&](int toX, int toY) {
     MoveCross(std::clamp(toX, 0, lastX), std::clamp(toY, 0, lastY));
     ScrollIntoView(FCrossX, FCrossY);
@@ -104,18 +104,18 @@ int TForm1::CurrentZoomLevel() const {
   }
   // The button level at or below the current one.
   const auto above = std::upper_bound(
-      kZoomLevels.begin(), kZoomLevels.end(), FZoomPercent,
+      kZoomLevels.begin(), kZoomLevels.end(), FDocument.ZoomPercent(),
       [](std::uint8_t percent, const ZoomLevel& level) { return percent < level.percent; });
   return static_cast<int>(std::distance(kZoomLevels.begin(), above)) - 1;
 }
 
 int TForm1::TopZoomLevel() const {
   // Only pixels can be magnified, and only as far as the view can grow.
-  const TBitmap* picture = Image3->Picture().Bitmap();
-  if (!Image3->Picture().HasPixels() || !FWorkBitmap) {
+  const TBitmap& picture = FDocument.Shown();
+  if (picture.Empty() || FDocument.WorkPicture() == nullptr) {
     return kFullSizeLevel;
   }
-  const int side = std::max(picture->Width(), picture->Height());
+  const int side = std::max(picture.Width(), picture.Height());
   const auto fitting = std::ranges::count_if(
       kMagnifications, [side](int m) { return std::int64_t{side} * m <= TImage::kMaxSide; });
   return kFullSizeLevel + static_cast<int>(fitting);

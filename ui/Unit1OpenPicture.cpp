@@ -20,12 +20,13 @@ void TForm1::OpenPictureDialog() {
 void TForm1::OpenPicture(const std::string& fileName) {
   // Read in full before anything changes: a refusal leaves the program as it was.
   TOpenedPicture picture = OpenPictureFile(fileName);
-  const CrossLift lift(*this);
   const TPictureOrigin origin{std::filesystem::path(fileName).filename().string(),
                               {picture.bitmap->Width(), picture.bitmap->Height()},
                               picture.convertedFrom};
-  TakeNewWorkImage(std::move(picture.bitmap), origin);
-  ShowWorkImageAtOwnSize();
+  const TPictureOrigin before = Origin();
+  FDocument.NewWorkPicture(std::move(picture.bitmap), origin, ScrollPlace(),
+                           [this, &before](TBitmap& /*opened*/) { ShowOriginChange(before); });
+  ShowDocumentPicture();
   HorzScrollBar().SetPosition(0);
   VertScrollBar().SetPosition(0);
   ShowOriginInCaption();

@@ -12,15 +12,14 @@ std::string CaptionFor(const std::string& name) {
 
 }  // namespace
 
-void TForm1::SetOrigin(const TPictureOrigin& origin) {
-  if (Caption() == CaptionFor(FOrigin.name)) {
-    SetCaption(CaptionFor(origin.name));
+void TForm1::ShowOriginChange(const TPictureOrigin& before) {
+  if (Caption() == CaptionFor(before.name)) {
+    SetCaption(CaptionFor(Origin().name));
   }
-  FOrigin = origin;
   // The colour-info window says what opening did to the colours of the picture now worked on.
-  FLinks.showColourConversion(FOrigin.convertedFrom);
+  FLinks.showColourConversion(Origin().convertedFrom);
 }
 
 void TForm1::ShowOriginInCaption() {
-  SetCaption(CaptionFor(FOrigin.name));
+  SetCaption(CaptionFor(Origin().name));
 }

@@ -9,12 +9,7 @@
 // Picking a colour from the shown picture and making a colour the picked one.
 
 void TForm1::PickColour(int X, int Y) {
-  TColor colour;
-  {
-    // The picture's own pixel, never the crosshair drawn over it.
-    const CrossLift lift(*this);
-    colour = Image3->Canvas().Pixel(X, Y);
-  }
+  const TColor colour = FDocument.Shown().Pixel(X, Y);
   SetPickColor(colour);
   FLinks.showPick(colour, X, Y);
 }
@@ -30,12 +25,11 @@ void TForm1::CopyPickColour() {
   SetClipboardText(HexText(FPickColor));
 }
 
-// X, Y: picture pixels, with the crosshair lifted from the picture.
+// X, Y: picture pixels.
 void TForm1::ShowUnderCursor(int X, int Y) {
-  const TBitmap* picture = Image3->Picture().Bitmap();
-  if (FLinks.colourInfoShown() && picture != nullptr && X >= 0 && Y >= 0 && X < picture->Width() &&
-      Y < picture->Height()) {
-    FLinks.showUnderCursor(picture->Pixel(X, Y), X, Y);
+  const TBitmap& picture = FDocument.Shown();
+  if (FLinks.colourInfoShown() && X >= 0 && Y >= 0 && X < picture.Width() && Y < picture.Height()) {
+    FLinks.showUnderCursor(picture.Pixel(X, Y), X, Y);
   }
 }
 
@@ -45,7 +39,6 @@ void TForm1::ShowUnderPointer() {
   }
   const std::optional<TPoint> at = Image3->PointerPicturePoint();
   if (at) {
-    const CrossLift lift(*this);
     ShowUnderCursor(at->X, at->Y);
   }
 }

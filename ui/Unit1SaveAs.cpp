@@ -35,8 +35,7 @@ void TForm1::SaveShownPicture(const std::string& fileName) {
                     std::filesystem::absolute(fileName, ignored).lexically_normal().string() +
                     "\": ShadeCube saves PNG and BMP pictures, named .png or .bmp");
   }
-  const CrossLift lift(*this);
-  const TBitmap& picture = *Image3->Picture().Bitmap();
+  const TBitmap& picture = FDocument.Shown();
   if (format == TSavedPictureFormat::Png) {
     WritePngFile(fileName, picture);
   } else {

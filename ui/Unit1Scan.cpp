@@ -27,9 +27,8 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
         const std::uint8_t red = ByteOf(*Edit3);
         band.target = ColourValue::FromChannels(red, green, blue);
         RequireShownPicture("scan");
-        // The shown picture without the crosshair: it is lifted by now.
         auto work = std::make_unique<TBitmap>();
-        work->Assign(*Image3->Picture().Bitmap());
+        work->Assign(FDocument.Shown());
         work->SetPixelFormat(TPixelFormat::pf24bit);
         return work;
       },
@@ -38,5 +37,5 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
         ScanShadeBand(work, band, progress);
       },
       // A scan of an opened picture is still that picture.
-      FOrigin);
+      Origin());
 }

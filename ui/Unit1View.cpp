@@ -7,20 +7,6 @@
 
 // The image view: crosshair, panning, zoom, resize and scrolling to a point.
 
-TForm1::CrossLift::CrossLift(TForm1& form) : form_(form), wasShown_(form.FCrossShown) {
-  if (wasShown_) {
-    form_.DrawCross();
-  }
-  form_.FCrossShown = false;
-}
-
-TForm1::CrossLift::~CrossLift() {
-  // A handler that failed before the new picture was in place leaves nothing to draw on.
-  if (wasShown_ && form_.Image3->Picture().HasRaster()) {
-    form_.DrawCross();
-  }
-}
-
 void TForm1::DrawCross() {
   TCanvas& canvas = Image3->Canvas();
   canvas.Pen().Color = clRed;
@@ -144,65 +130,29 @@ void TForm1::FormResize(TObject* /*Sender*/) {
   FSizedHeight = Height();
   // The old picture, crosshair and all, is discarded.
   FCrossShown = false;
-  FZoomPercent = 100;
-  Image3->SetMagnification(1);
-  if (FWorkBitmap) {
-    Image3->Picture().Assign(*FWorkBitmap);
-  } else {
-    Image3->Picture().SetBitmap(std::make_unique<TBitmap>());
-  }
+  FDocument.ShowAtOwnSize();
+  ShowDocumentPicture();
   Repaint();
 }
 
-void TForm1::ShowWorkImageAtOwnSize() {
-  // The old picture goes first, so that the two are never held at once.
-  Image3->Picture().Clear();
-  if (FWorkBitmap) {
-    Image3->Picture().Assign(*FWorkBitmap);
-  } else {
-    Image3->Picture().SetBitmap(std::make_unique<TBitmap>());
-  }
-}
-
 void TForm1::RequireShownPicture(const std::string& action) const {
-  if (!Image3->Picture().HasPixels()) {
+  if (!FDocument.HasShownPixels()) {
     throw Exception("There is no picture to " + action +
                     " yet: click \"Set BitMap\" first or open a picture (Ctrl+O).");
   }
 }
 
 void TForm1::ZoomTo(std::uint8_t percent) {
-  const CrossLift lift(*this);
-  Image3->SetMagnification(1);
-  FZoomPercent = percent;
-  // Levels of the picture's full size, not of the working image's: a scan of a zoomed
-  // picture zooms as the picture it came from.
-  const PictureSize size = ZoomedSize(percent, FOrigin.fullSize);
-  // At the working image's own size a rendering would copy it pixel for pixel: it is shown
-  // itself, its pixels shared.
-  if (FWorkBitmap && size == PictureSize{FWorkBitmap->Width(), FWorkBitmap->Height()}) {
-    ShowWorkImageAtOwnSize();
-    return;
-  }
-  // Zoomed pictures stay 24-bit, like every picture the view shows, so every save is 24-bit.
-  auto rendering = std::make_unique<TBitmap>(size.width, size.height, TPixelFormat::pf24bit);
-  // The working image covers the whole rendering; only without one does it stay white.
-  if (!FWorkBitmap) {
-    rendering->Fill(clWhite);
-  }
-  Image3->Picture().Clear();
-  Image3->Picture().SetBitmap(std::move(rendering));
-  if (FWorkBitmap) {
-    Image3->Canvas().StretchDraw(TRect{0, 0, size.width, size.height}, *FWorkBitmap);
-  }
+  FDocument.ZoomTo(percent);
+  ShowDocumentPicture();
 }
 
 void TForm1::MagnifyTo(int magnification) {
-  // Magnified, the view shows the very picture of 100 %, so a scan or a save takes that.
-  if (Image3->Magnification() == 1 && FZoomPercent != 100) {
-    ZoomTo(100);
+  if (FDocument.MagnifyTo(magnification)) {
+    ShowDocumentPicture();
+  } else {
+    Image3->SetMagnification(magnification);
   }
-  Image3->SetMagnification(magnification);
 }
 
 void TForm1::Button13Click(TObject* /*Sender*/) {
