@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+// "Scan": whitening every pixel that equals a shade of the channel boxes' colour.
+
 namespace {
 
 // A box's integer as a percentage or channel: taken modulo 256.
