@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <sched.h>
 
 namespace {
@@ -131,7 +132,40 @@ private:
     bool knownCpus = false;
   };
 
-  HelperPool() = default;
+  // A child of fork() has none of the helpers, and must not inherit a lock one held (a
+  // sanitizer's allocator, taken as a helper lets go of its queue): fork waits until no helper
+  // holds a queue and none can take one, and the child starts with no helpers.
+  HelperPool() {
+    ::pthread_atfork([] { Instance().HoldForFork(); }, [] { Instance().ResumeAfterFork(); },
+                     [] { Instance().ForgetHelpers(); });
+  }
+
+  // Fork waits for a call in progress on another thread to end.
+  void HoldForFork() {
+    while (busy_.exchange(true, std::memory_order_acquire)) {
+      std::this_thread::yield();
+    }
+    for (const std::unique_ptr<Slot>& slot : slots_) {
+      slot->mutex.lock();
+    }
+    while (holding_.load(std::memory_order_acquire) > 0) {
+      std::this_thread::yield();
+    }
+  }
+
+  void ResumeAfterFork() {
+    for (const std::unique_ptr<Slot>& slot : slots_) {
+      slot->mutex.unlock();
+    }
+    busy_.store(false, std::memory_order_release);
+  }
+
+  // The old slots stay allocated and locked: their threads are gone with the fork.
+  void ForgetHelpers() {
+    new std::vector<std::unique_ptr<Slot>>(std::move(slots_));
+    slots_.clear();
+    busy_.store(false, std::memory_order_relaxed);
+  }
 
   void Serve(Slot& slot) {
     cpu_set_t mine;
@@ -146,6 +180,9 @@ private:
         queue = std::move(slot.queue);
         wanted = slot.cpus;
         knownCpus = slot.knownCpus;
+        if (queue) {
+          holding_.fetch_add(1, std::memory_order_relaxed);
+        }
       }
       if (queue) {
         if (knownCpus && !CPU_EQUAL(&mine, &wanted)) {
@@ -155,6 +192,7 @@ private:
         while (queue->RunOne()) {
         }
         queue.reset();
+        holding_.fetch_sub(1, std::memory_order_release);
       }
       call_.wait(seen, std::memory_order_acquire);
       seen = call_.load(std::memory_order_acquire);
@@ -162,6 +200,8 @@ private:
   }
 
   std::atomic<bool> busy_{false};
+  // Helpers between taking a queue from their slot and letting go of it.
+  std::atomic<int> holding_{0};
   // Counts the calls lent to; helpers sleep on it.
   std::atomic<std::uint32_t> call_{0};
   // Touched by the lending caller only, while busy_.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -140,6 +141,25 @@ TEST(RowChunks, KeepsItsHelperThreadsFromCallToCall) {
     for (const pid_t thread : ThreadsOfOneCall(4)) {
       EXPECT_TRUE(before.contains(thread)) << "thread " << thread << " is new in call " << call;
     }
+  }
+}
+
+// A child of fork() has none of its parent's helpers: its passes start helpers of their own, and
+// a fork right after a pass, while the helpers let go of it, never leaves the child stuck on a
+// lock one of them held. A child that hangs is ended by its alarm, which fails the test.
+TEST(RowChunks, AChildOfForkStartsHelpersOfItsOwn) {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    ASSERT_GT(ThreadsOfOneCall(4).size(), 1u);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(20);
+      ::_exit(ThreadsOfOneCall(4).size() > 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the child's pass had no helper, attempt " << attempt;
   }
 }
 
