@@ -65,6 +65,10 @@ void TImage::SetMagnification(int magnification) {
   FitToPicture();
 }
 
+void TImage::SetCrosshair(int x, int y) {
+  View(*this).SetCrosshair(QPoint(x, y));
+}
+
 std::optional<TPoint> TImage::PointerPicturePoint() const {
   const std::optional<QPoint> at = View(*this).PointerPicturePoint();
   if (!at) {

@@ -35,6 +35,12 @@ public:
   // ASSUMPTION: magnification >= 1, and the picture's sides times it stay within kMaxSide.
   void SetMagnification(int magnification);
 
+  // Dashed lines over the whole picture at column x and row y, picture pixels (-1: no line on
+  // that axis), inverted as TCanvas draws them with a red pen, psDash and pmNotXor from the
+  // picture's edge: what the screen shows is the same, and the picture's pixels stay as they
+  // are. They stay over every picture the view shows until they move.
+  void SetCrosshair(int x, int y);
+
   // The picture pixel under the mouse pointer while the pointer is over the visible part of
   // the view; nothing otherwise.
   std::optional<TPoint> PointerPicturePoint() const;

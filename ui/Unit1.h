@@ -121,8 +121,8 @@ public:
   // Ctrl+Shift+Z, Ctrl+Y: does the last change taken back again.
   void Redo();
 
-  // Inverts the dashed crosshair lines at (FCrossX, FCrossY) across the whole shown picture;
-  // drawing the same lines twice restores the pixels under them.
+  // Shows the dashed crosshair lines at (FCrossX, FCrossY) over the whole shown picture, or
+  // takes them away when shown; the picture's pixels never hold them.
   void DrawCross();
   // Shows the working image at percent/100 of the original picture's width and height (the
   // opened picture's, 4096 x 4096 for the cube and before any working image), not of the
@@ -164,7 +164,7 @@ private:
   void RunOnNewWorkImage(const std::function<std::unique_ptr<TBitmap>()>& prepare,
                          const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
                          const TPictureOrigin& origin);
-  // Shows the document's picture in the view, with the crosshair where it was.
+  // Shows the document's picture in the view; the crosshair stays over it where it was.
   void ShowDocumentPicture();
   // The view's scroll positions, as the history keeps them.
   PictureDocument::TScrollPlace ScrollPlace();

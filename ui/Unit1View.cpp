@@ -8,22 +8,13 @@
 // The image view: crosshair, panning, zoom, resize and scrolling to a point.
 
 void TForm1::DrawCross() {
-  TCanvas& canvas = Image3->Canvas();
-  canvas.Pen().Color = clRed;
-  canvas.Pen().Mode = pmNotXor;
-  canvas.Pen().Style = psDash;
-  // Lines stop one pixel short of their end, so ending at the picture's size covers its
-  // last column and row.
-  const TBitmap& picture = *Image3->Picture().Bitmap();
-  if (FCrossY >= 0) {
-    canvas.MoveTo(0, FCrossY);
-    canvas.LineTo(picture.Width(), FCrossY);
+  FCrossShown = !FCrossShown;
+  // Over the view only: the document's pixels never hold the crosshair.
+  if (FCrossShown) {
+    Image3->SetCrosshair(FCrossX, FCrossY);
+  } else {
+    Image3->SetCrosshair(-1, -1);
   }
-  if (FCrossX >= 0) {
-    canvas.MoveTo(FCrossX, 0);
-    canvas.LineTo(FCrossX, picture.Height());
-  }
-  FCrossShown = true;
 }
 
 void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X,
@@ -104,13 +95,11 @@ void TForm1::FormScroll(TObject* /*Sender*/) {
 }
 
 void TForm1::MoveCross(int x, int y) {
-  if (FCrossShown) {
-    DrawCross();
-  }
   ShowUnderCursor(x, y);
   FCrossX = x;
   FCrossY = y;
-  DrawCross();
+  FCrossShown = true;
+  Image3->SetCrosshair(x, y);
 }
 
 void TForm1::Image3MouseUp(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,
@@ -128,8 +117,9 @@ void TForm1::FormResize(TObject* /*Sender*/) {
   }
   FSizedWidth = Width();
   FSizedHeight = Height();
-  // The old picture, crosshair and all, is discarded.
+  // The crosshair goes with the old picture, until the next move.
   FCrossShown = false;
+  Image3->SetCrosshair(-1, -1);
   FDocument.ShowAtOwnSize();
   ShowDocumentPicture();
   Repaint();

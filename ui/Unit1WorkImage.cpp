@@ -30,10 +30,6 @@ void TForm1::ShowDocumentPicture() {
   Image3->Picture().Clear();
   Image3->Picture().Assign(FDocument.Shown());
   Image3->SetMagnification(FDocument.Magnification());
-  // The crosshair was drawn into the picture just replaced.
-  if (FCrossShown) {
-    DrawCross();
-  }
 }
 
 PictureDocument::TScrollPlace TForm1::ScrollPlace() {

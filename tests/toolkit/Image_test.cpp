@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Bitmap.h"
+#include "Canvas.h"
 #include "Form.h"
 #include "PaintRecorder.h"
 #include "RasterTestSupport.h"
@@ -214,6 +215,70 @@ INSTANTIATE_TEST_SUITE_P(Blocks, MagnifiedImagePaintTest,
                                          MagnifiedPaintCase{TPixelFormat::pf24bit, 8},
                                          MagnifiedPaintCase{TPixelFormat::pf32bit, 8},
                                          MagnifiedPaintCase{TPixelFormat::pf24bit, 16}));
+
+class CrosshairPaintTest : public ImageTest,
+                           public testing::WithParamInterface<MagnifiedPaintCase> {};
+
+// The crosshair paints what TCanvas's inverting red dashed pen draws into a copy of the
+// picture, its dashes counted from the picture's edges also where an exposed rectangle starts
+// inside the picture; the picture's own pixels stay as they were.
+TEST_P(CrosshairPaintTest, PaintsTheLinesTheCanvasDrawsIntoACopyOfThePicture) {
+  constexpr int kWidth = 29;
+  constexpr int kHeight = 23;
+  constexpr int kColumn = 13;
+  constexpr int kRow = 9;
+  const int m = GetParam().magnification;
+  image_->SetBounds(10, 10, kWidth * m, kHeight * m);
+  image_->Picture().SetBitmap(PatternBitmap(kWidth, kHeight, GetParam().format));
+  image_->SetMagnification(m);
+  image_->SetCrosshair(kColumn, kRow);
+
+  TBitmap crossed;
+  crossed.Assign(*image_->Picture().Bitmap());
+  TCanvas canvas(crossed);
+  canvas.Pen().Color = clRed;
+  canvas.Pen().Mode = pmNotXor;
+  canvas.Pen().Style = psDash;
+  canvas.MoveTo(0, kRow);
+  canvas.LineTo(kWidth, kRow);
+  canvas.MoveTo(kColumn, 0);
+  canvas.LineTo(kColumn, kHeight);
+
+  const bool grid = m >= TImage::kGridMagnification;
+  const QColor untouched(255, 0, 255);
+  // The whole view, and bands that start inside the picture across both lines.
+  const std::vector<QRegion> regions = {
+      QRegion(0, 0, kWidth * m, kHeight * m),
+      QRegion(5 * m + 3, 0, 11 * m, kHeight * m) + QRegion(2 * m + 1, 4 * m + 1, 25 * m, 7 * m)};
+  for (const QRegion& region : regions) {
+    ASSERT_GE(region.rectCount(), 1);
+    QImage shown(kWidth * m, kHeight * m, QImage::Format_RGB32);
+    shown.fill(untouched);
+    WidgetOf(*image_)->render(&shown, region.boundingRect().topLeft(), region,
+                              QWidget::RenderFlags());
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor expected = !region.contains(QPoint(x, y)) ? untouched
+                                : grid && (x % m == m - 1 || y % m == m - 1)
+                                    ? AsQColor(TImage::kGridColour)
+                                    : AsQColor(crossed.Pixel(x / m, y / m));
+        ASSERT_EQ(shown.pixelColor(x, y), expected)
+            << "at " << x << "," << y << " of a region of " << region.rectCount();
+      }
+    }
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      ASSERT_EQ(image_->Picture().Bitmap()->Pixel(x, y), PatternColour(x, y)) << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Magnifications, CrosshairPaintTest,
+                         testing::Values(MagnifiedPaintCase{TPixelFormat::pf24bit, 1},
+                                         MagnifiedPaintCase{TPixelFormat::pf32bit, 1},
+                                         MagnifiedPaintCase{TPixelFormat::pf24bit, 8},
+                                         MagnifiedPaintCase{TPixelFormat::pf32bit, 8}));
 
 TEST_F(ImageTest, MagnifiedTheViewGrowsAndRepaintsTheBlocksOfWhatChanged) {
   image_->SetAutoSize(true);

@@ -2,6 +2,7 @@
 
 #include "ColourChannels.h"
 #include "IndependentColourMaths.h"
+#include "PaintedView.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "qt/Widgets.h"
@@ -60,7 +61,7 @@ struct PickCase {
 // one dashed line covers that pixel it shows inverted; the pick must still read the cube.
 TEST_F(PickTest, PicksTheCubesOwnColourUnderTheCrosshair) {
   Form1->Button1->Click();
-  const TBitmap& shown = *Form1->Image3->Picture().Bitmap();
+  const PaintedView shown(*Form1->Image3);
   const std::vector<PickCase> picks = {
       {1000, 1000, {51, 232, 232}},
       {0, 0, {0, 0, 0}},

@@ -2,6 +2,7 @@
 
 #include "ColourChannels.h"
 #include "IndependentColourMaths.h"
+#include "PaintedView.h"
 #include "Unit1.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ TEST_F(ScanTest, TheCrosshairIsNotPartOfWhatIsScanned) {
   Form1->Button1->Click();
   Move(Form1->Image3, 300, 10);
   // A pixel the crosshair changed, and the colour it shows there.
-  const TBitmap& shown = *Form1->Image3->Picture().Bitmap();
+  const PaintedView shown(*Form1->Image3);
   int crossX = 0;
   while (shown.Pixel(crossX, 10) == Form1->WorkBitmap()->Pixel(crossX, 10)) {
     ++crossX;

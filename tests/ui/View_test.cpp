@@ -3,6 +3,7 @@
 #include "BmpReader.h"
 #include "ColourChannels.h"
 #include "IndependentColourMaths.h"
+#include "PaintedView.h"
 #include "TestPictures.h"
 #include "Unit1.h"
 #include "WholeFile.h"
@@ -26,8 +27,10 @@ namespace {
 using independent::CubeColourAt;
 using independent::Rgb;
 
-Rgb PixelOf(const TBitmap& picture, int x, int y) {
-  return RgbOf(picture.Pixel(x, y));
+// Of a bitmap, or of what a view paints.
+template <class Pixels>
+Rgb PixelOf(const Pixels& pixels, int x, int y) {
+  return RgbOf(pixels.Pixel(x, y));
 }
 
 // What the inverting red pen leaves on a pixel.
@@ -126,12 +129,18 @@ protected:
     WindowsTest::SetUp();
     Form1->Button1->Click();
   }
-  const TBitmap& Shown() const { return *Form1->Image3->Picture().Bitmap(); }
+  // The picture as the view paints it, crosshair included.
+  static PaintedView Shown() { return PaintedView(*Form1->Image3); }
 };
+
+// The whole of what the view paints now, against a bitmap.
+bool SameBitmaps(const TBitmap& bitmap, const PaintedView& shown) {
+  return ::SameBitmaps(bitmap, *shown.Bitmap());
+}
 
 TEST_F(CrosshairTest, DrawingTheSameLinesTwiceRestoresThePicture) {
   TBitmap before;
-  before.Assign(Shown());
+  before.Assign(*Shown().Bitmap());
   Move(Form1->Image3, 700, 900);
   EXPECT_FALSE(SameBitmaps(before, Shown()));
   Form1->DrawCross();
@@ -181,7 +190,7 @@ TEST_F(CrosshairTest, AGenerationLeavesNoStrayCrosshair) {
 TEST_F(CrosshairTest, ASavedFileHasNoCrosshairAndTheViewKeepsIt) {
   Move(Form1->Image3, 700, 900);
   TBitmap withCross;
-  withCross.Assign(Shown());
+  withCross.Assign(*Shown().Bitmap());
   Form1->Button5->Click();
   ASSERT_TRUE(errors_.empty()) << errors_.front();
   const std::vector<std::uint8_t> file = ReadFileBytes("pal.bmp");

@@ -3,6 +3,7 @@
 #include "BmpReader.h"
 #include "ColourChannels.h"
 #include "IndependentColourMaths.h"
+#include "PaintedView.h"
 #include "TestPictures.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -64,7 +65,8 @@ protected:
     Release(Form1->Image3, TMouseButton::mbLeft, 10, 10);
   }
 
-  const TBitmap& Shown() const { return *Form1->Image3->Picture().Bitmap(); }
+  // The picture as the view paints it, crosshair included.
+  static PaintedView Shown() { return PaintedView(*Form1->Image3); }
 
   // Puts the real pointer over view pixel (x, y) and lets the move it makes arrive. The
   // offscreen screen is 800 x 600: the pointer finds no window beyond it.

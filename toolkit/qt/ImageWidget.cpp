@@ -1,5 +1,6 @@
 #include "qt/ImageWidget.h"
 
+#include "Canvas.h"
 #include "Picture.h"
 #include "qt/BitmapRows.h"
 #include "qt/DevicePixels.h"
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -80,10 +82,57 @@ QImage AreaAsRgb32(const TBitmap& bitmap, const QRect& area) {
   return image;
 }
 
-// Draws area (inside the bitmap) of the bitmap 1:1 at the same place.
-void DrawArea(QPainter& painter, const TBitmap& bitmap, const QRect& area) {
-  if (bitmap.PixelFormat() == TPixelFormat::pf24bit) {
-    painter.drawImage(area.topLeft(), AreaAsRgb32(bitmap, area));
+bool Crosses(const QRect& area, const QPoint& cross) {
+  return (cross.y() >= area.top() && cross.y() <= area.bottom()) ||
+         (cross.x() >= area.left() && cross.x() <= area.right());
+}
+
+// Area (inside the bitmap) as a bitmap of its own with the crosshair's lines drawn in, by the
+// canvas that drew them into the whole picture, from the picture's edges so that the dashes fall
+// where they fell there.
+std::unique_ptr<TBitmap> CrossedArea(const TBitmap& bitmap, const QRect& area,
+                                     const QPoint& cross) {
+  auto part = std::make_unique<TBitmap>(area.width(), area.height(), bitmap.PixelFormat());
+  const auto pixelBytes = static_cast<std::size_t>(bitmap.BytesPerPixel());
+  for (int y = 0; y < area.height(); ++y) {
+    std::memcpy(
+        part->ScanLine(y),
+        bitmap.ScanLine(area.top() + y) + pixelBytes * static_cast<std::size_t>(area.left()),
+        pixelBytes * static_cast<std::size_t>(area.width()));
+  }
+  TCanvas canvas(*part);
+  canvas.Pen().Color = clRed;
+  canvas.Pen().Mode = pmNotXor;
+  canvas.Pen().Style = psDash;
+  // Lines stop one pixel short of their end, so ending at the picture's size covers its last
+  // column and row.
+  if (cross.y() >= 0) {
+    canvas.MoveTo(-area.left(), cross.y() - area.top());
+    canvas.LineTo(bitmap.Width() - area.left(), cross.y() - area.top());
+  }
+  if (cross.x() >= 0) {
+    canvas.MoveTo(cross.x() - area.left(), -area.top());
+    canvas.LineTo(cross.x() - area.left(), bitmap.Height() - area.top());
+  }
+  return part;
+}
+
+// Area (inside the bitmap) as a 32-bit image, with the crosshair's lines where they cross it.
+QImage AreaImage(const TBitmap& bitmap, const QRect& area, const QPoint& cross) {
+  if (!Crosses(area, cross)) {
+    return bitmap.PixelFormat() == TPixelFormat::pf24bit ? AreaAsRgb32(bitmap, area)
+                                                         : RowsOf(bitmap).copy(area);
+  }
+  const std::unique_ptr<TBitmap> part = CrossedArea(bitmap, area, cross);
+  const QRect whole(0, 0, area.width(), area.height());
+  return part->PixelFormat() == TPixelFormat::pf24bit ? AreaAsRgb32(*part, whole)
+                                                      : RowsOf(*part).copy(whole);
+}
+
+// Draws area (inside the bitmap) of the bitmap 1:1 at the same place, with the crosshair.
+void DrawArea(QPainter& painter, const TBitmap& bitmap, const QRect& area, const QPoint& cross) {
+  if (bitmap.PixelFormat() == TPixelFormat::pf24bit || Crosses(area, cross)) {
+    painter.drawImage(area.topLeft(), AreaImage(bitmap, area, cross));
   } else {
     painter.drawImage(area.topLeft(), RowsOf(bitmap), area);
   }
@@ -96,11 +145,11 @@ int FloorDivide(int value, int divisor) {
 // Draws the part `exposed` (widget pixels, inside the magnified picture) of the bitmap with
 // each pixel an m x m block, and the grid over the blocks' last column and row from
 // TImage::kGridMagnification on. Each widget pixel takes its picture pixel's colour whole.
-void DrawMagnifiedArea(QPainter& painter, const TBitmap& bitmap, const QRect& exposed, int m) {
+void DrawMagnifiedArea(QPainter& painter, const TBitmap& bitmap, const QRect& exposed, int m,
+                       const QPoint& cross) {
   const QRect area(QPoint(exposed.left() / m, exposed.top() / m),
                    QPoint(exposed.right() / m, exposed.bottom() / m));
-  const QImage source = bitmap.PixelFormat() == TPixelFormat::pf24bit ? AreaAsRgb32(bitmap, area)
-                                                                      : RowsOf(bitmap).copy(area);
+  const QImage source = AreaImage(bitmap, area, cross);
   const bool grid = m >= TImage::kGridMagnification;
   const QRgb gridColour = ToQColor(TImage::kGridColour).rgb();
   QImage image(exposed.size(), QImage::Format_RGB32);
@@ -165,9 +214,9 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     painter.setClipRect(exposed);
     const QRect inside = exposed & pictureRect;
     if (!inside.isEmpty() && m == 1) {
-      DrawArea(painter, *bitmap, inside);
+      DrawArea(painter, *bitmap, inside, cross_);
     } else if (!inside.isEmpty()) {
-      DrawMagnifiedArea(painter, *bitmap, inside, m);
+      DrawMagnifiedArea(painter, *bitmap, inside, m, cross_);
     }
     for (const QRect& outside : QRegion(exposed).subtracted(QRegion(pictureRect))) {
       painter.fillRect(outside, face);
@@ -199,6 +248,26 @@ QPoint ImageWidget::PictureAt(const QPoint& surface) const {
 void ImageWidget::SetMagnification(int magnification) {
   magnification_ = magnification;
   update();
+}
+
+void ImageWidget::SetCrosshair(const QPoint& cross) {
+  if (cross == cross_) {
+    return;
+  }
+  UpdateCrosshair(cross_);
+  cross_ = cross;
+  UpdateCrosshair(cross_);
+}
+
+// Only the two thin strips are repainted, not their bounding rectangle.
+void ImageWidget::UpdateCrosshair(const QPoint& cross) {
+  const int m = magnification_;
+  if (cross.y() >= 0) {
+    update(QRect(0, cross.y() * m, width(), m));
+  }
+  if (cross.x() >= 0) {
+    update(QRect(cross.x() * m, 0, m, height()));
+  }
 }
 
 std::optional<QPoint> ImageWidget::PointerPicturePoint() const {

@@ -30,6 +30,8 @@ public:
 
   // See TImage::SetMagnification; the widget's size is the image's business.
   void SetMagnification(int magnification);
+  // See TImage::SetCrosshair.
+  void SetCrosshair(const QPoint& cross);
   // See TImage::PointerPicturePoint.
   std::optional<QPoint> PointerPicturePoint() const;
 
@@ -50,10 +52,14 @@ private:
   // The picture pixel shown at a pixel of the widget.
   QPoint PictureAt(const QPoint& surface) const;
   QPoint PicturePoint(const QMouseEvent& event) const { return PictureAt(SurfacePoint(event)); }
+  // Repaints the strips of the crosshair's lines at cross.
+  void UpdateCrosshair(const QPoint& cross);
 
   const TPicture& picture_;
   std::function<TColor()> face_;
   int magnification_ = 1;
+  // The crosshair's column and row, picture pixels; -1: no line.
+  QPoint cross_{-1, -1};
   // A left press whose release over the widget is a click.
   bool clickPending_ = false;
   // The widget that had the focus before this one took it: Tab moves on from there.
