@@ -1,5 +1,6 @@
 #include "PictureStructure.h"
 
+#include "ByteOrder.h"
 #include "FileRead.h"
 
 #include <algorithm>
@@ -65,26 +66,6 @@ private:
   std::size_t at_ = 0;
   std::size_t filled_ = 0;
 };
-
-std::uint32_t Little16(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t Little32(const std::uint8_t* bytes) {
-  return Little16(bytes) | Little16(bytes + 2) << 16;
-}
-
-std::uint32_t Little24(const std::uint8_t* bytes) {
-  return Little16(bytes) | static_cast<std::uint32_t>(bytes[2]) << 16;
-}
-
-std::uint32_t Big16(const std::uint8_t* bytes) {
-  return static_cast<std::uint32_t>(bytes[0] << 8 | bytes[1]);
-}
-
-std::uint32_t Big32(const std::uint8_t* bytes) {
-  return Big16(bytes) << 16 | Big16(bytes + 2);
-}
 
 enum BmpCompression : std::uint32_t {
   kBiRgb = 0,

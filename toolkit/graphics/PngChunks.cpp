@@ -1,5 +1,6 @@
 #include "PngChunks.h"
 
+#include "ByteOrder.h"
 #include "ExifOrientation.h"
 #include "FileRead.h"
 
@@ -18,11 +19,6 @@ constexpr std::uint32_t kHeaderBytes = 13;
 constexpr std::uint32_t kMostTransparencyBytes = 256;
 // The most a chunk may declare.
 constexpr std::uint32_t kMostChunkBytes = 0x7FFFFFFF;
-
-std::uint32_t Big32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
 
 // A chunk's data, or none at all when it cannot be read.
 bool Read(int descriptor, std::uint64_t offset, std::vector<std::uint8_t>& data, std::size_t size) {

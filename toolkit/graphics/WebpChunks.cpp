@@ -1,5 +1,6 @@
 #include "WebpChunks.h"
 
+#include "ByteOrder.h"
 #include "ExifOrientation.h"
 #include "FileRead.h"
 
@@ -14,11 +15,6 @@ namespace {
 constexpr std::uint64_t kFileHeadBytes = 12;
 // A chunk's type and the size of its data, which is padded to an even length.
 constexpr std::uint64_t kChunkHeadBytes = 8;
-
-std::uint32_t Little32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[3]} << 24 | std::uint32_t{bytes[2]} << 16 |
-         std::uint32_t{bytes[1]} << 8 | bytes[0];
-}
 
 }  // namespace
 
