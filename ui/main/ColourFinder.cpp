@@ -1,8 +1,9 @@
-#include "Unit1.h"
+#include "ColourFinder.h"
 
 #include "ColourParser.h"
 #include "ColourSearch.h"
 #include "ColourText.h"
+#include "DocumentView.h"
 #include "Exceptions.h"
 #include "InputQuery.h"
 #include "QuotedText.h"
@@ -11,11 +12,13 @@
 #include <optional>
 #include <string>
 
-// Ctrl+G: going to the first pixel of a typed colour and picking it.
+ColourFinder::ColourFinder(const PictureDocument& document, TForm& form, const TImage& view,
+                           CrossAndPan& cross, ColourPick& pick)
+    : FDocument(document), FForm(form), FView(view), FCross(cross), FPick(pick) {}
 
-void TForm1::GoToColour() {
+void ColourFinder::GoToColour() {
   // Before the question: a colour typed for no picture would be typed in vain.
-  RequireShownPicture("scan");
+  RequireShownPicture(FDocument, "scan");
   std::string text;
   // An empty answer is a change of mind, as Cancel is.
   if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text) ||
@@ -35,10 +38,9 @@ void TForm1::GoToColour() {
   if (!found) {
     throw Exception("No pixel has the colour " + HexText(*colour));
   }
-  // The pixel in the middle of the client area, as far as the scroll ranges allow.
-  const int m = Image3->Magnification();
-  HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - ClientWidth() / 2);
-  VertScrollBar().SetPosition(PictureToContentY(found->y, m) - ClientHeight() / 2);
-  MoveCross(found->x, found->y);
-  Image3MouseDown(Image3, TMouseButton::mbLeft, 0, found->x, found->y);
+  const int m = FView.Magnification();
+  FForm.HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - FForm.ClientWidth() / 2);
+  FForm.VertScrollBar().SetPosition(PictureToContentY(found->y, m) - FForm.ClientHeight() / 2);
+  FCross.MoveCross(found->x, found->y);
+  FPick.PickAt(found->x, found->y);
 }

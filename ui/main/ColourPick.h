@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ColorDialog.h"
+#include "Edit.h"
+#include "Image.h"
+#include "MainWindowLinks.h"
+#include "PictureDocument.h"
+
+// The picked colour: picking it from the shown picture, choosing it in the colour dialog, its
+// channels in the channel boxes, copying it; and the colour under the mouse for the colour-info
+// window.
+class ColourPick {
+public:
+  ColourPick(const PictureDocument& document, TImage& view, TEdit& red, TEdit& green,
+             TEdit& blue, const TMainWindowLinks& links);
+
+  TColor PickColor() const { return FPickColor; }
+  // The one way to pick from the picture, for a left press, Enter or Space and Ctrl+G: the
+  // shown picture's own pixel (x, y), shown with the position in the colour-info window. The
+  // keyboard stays with the view, to move the crosshair and pick again; the colour-info window
+  // comes up above the main window without taking it.
+  void PickAt(int x, int y);
+  // The chosen colour becomes the picked colour and the colour-info window shows it; the
+  // pick's position stays.
+  void ChooseInDialog(TColorDialog& dialog);
+  // Ctrl+C: the picked colour as #RRGGBB to the clipboard.
+  void CopyPickColour() const;
+  // Shows the colour at picture pixel (x, y), where the picture has one, in the colour-info
+  // window while that is shown.
+  void ShowUnderCursor(int x, int y);
+  // The same for the pixel under the mouse pointer, where it is over the view.
+  void ShowUnderPointer();
+
+private:
+  // Makes colour the picked colour and writes its channels into the channel boxes.
+  void SetPickColor(TColor colour);
+
+  const PictureDocument& FDocument;
+  TImage& FView;
+  TEdit& FRed;
+  TEdit& FGreen;
+  TEdit& FBlue;
+  const TMainWindowLinks& FLinks;
+  TColor FPickColor = clBlack;
+};

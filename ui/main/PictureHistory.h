@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Form.h"
+#include "Image.h"
+#include "NavigatorSide.h"
+#include "PictureCaption.h"
+#include "PictureDocument.h"
+
+// Taking changes of the working image back and doing them again, with the view's zoom and
+// scroll as they were.
+class PictureHistory {
+public:
+  PictureHistory(PictureDocument& document, TForm& form, TImage& view, PictureCaption& caption,
+                 NavigatorSide& navigator);
+
+  // Ctrl+Z: takes back the last change of the working image (a generation, a scan, an opened
+  // picture).
+  void Undo();
+  // Ctrl+Shift+Z, Ctrl+Y: does the last change taken back again.
+  void Redo();
+
+private:
+  // Undo or Redo of the document, and the step it took shown as it was, scrolled as it was.
+  void Step(bool (PictureDocument::*step)(PictureDocument::TScrollPlace&));
+
+  PictureDocument& FDocument;
+  TForm& FForm;
+  TImage& FView;
+  PictureCaption& FCaption;
+  NavigatorSide& FNavigator;
+};

@@ -1,0 +1,78 @@
+#include "ViewKeys.h"
+
+#include "ViewGeometry.h"
+
+#include <algorithm>
+
+ViewKeys::ViewKeys(const PictureDocument& document, TForm& form, const TImage& view,
+                   CrossAndPan& cross, ViewZoom& zoom, ColourPick& pick)
+    : FDocument(document), FForm(form), FView(view), FCross(cross), FZoom(zoom), FPick(pick) {}
+
+void ViewKeys::KeyDown(TKey key, TShiftState shift) {
+  if ((shift & ssCtrl) != 0) {
+    switch (key) {
+      case TKey::vkPlus:
+        FZoom.StepByKey(1);
+        break;
+      case TKey::vkMinus:
+        FZoom.StepByKey(-1);
+        break;
+      case TKey::vk0:
+        FZoom.ZoomTo(100);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  const int step = (shift & ssShift) != 0 ? 10 : 1;
+  // Before the first move the crosshair has no position: it starts at the picture's corner.
+  const int x = std::max(FCross.CrossX(), 0);
+  const int y = std::max(FCross.CrossY(), 0);
+  const TBitmap& picture = FDocument.Shown();
+  const int lastX = std::max(picture.Width() - 1, 0);
+  const int lastY = std::max(picture.Height() - 1, 0);
+  const auto moveTo = [&](int toX, int toY) {
+    FCross.MoveCross(std::clamp(toX, 0, lastX), std::clamp(toY, 0, lastY));
+    ScrollIntoView(FCross.CrossX(), FCross.CrossY());
+  };
+  switch (key) {
+    case TKey::vkLeft:
+      moveTo(x - step, y);
+      break;
+    case TKey::vkRight:
+      moveTo(x + step, y);
+      break;
+    case TKey::vkUp:
+      moveTo(x, y - step);
+      break;
+    case TKey::vkDown:
+      moveTo(x, y + step);
+      break;
+    case TKey::vkReturn:
+    case TKey::vkSpace:
+      FPick.PickAt(x, y);
+      break;
+    default:
+      break;
+  }
+}
+
+// The whole block of a magnified pixel comes into view.
+void ViewKeys::ScrollIntoView(int x, int y) {
+  const int m = FView.Magnification();
+  const int contentX = PictureToContentX(x, m);
+  const int contentY = PictureToContentY(y, m);
+  TControlScrollBar& horz = FForm.HorzScrollBar();
+  TControlScrollBar& vert = FForm.VertScrollBar();
+  if (contentX < horz.Position()) {
+    horz.SetPosition(contentX);
+  } else if (contentX + m > horz.Position() + FForm.ClientWidth()) {
+    horz.SetPosition(contentX + m - FForm.ClientWidth());
+  }
+  if (contentY < vert.Position()) {
+    vert.SetPosition(contentY);
+  } else if (contentY + m > vert.Position() + FForm.ClientHeight()) {
+    vert.SetPosition(contentY + m - FForm.ClientHeight());
+  }
+}
