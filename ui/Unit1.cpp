@@ -53,12 +53,13 @@ TForm1::TForm1() {
 void TForm1::MakeParts() {
   FCaption.emplace(*this, FDocument, FLinks);
   FNavigator.emplace(*this, *Image3, FLinks);
-  FPick.emplace(FDocument, *Image3, *Edit3, *Edit4, *Edit5, FLinks);
+  FPick.emplace(FDocument, *Image3, ColourPick::TChannelBoxes{*Edit3, *Edit4, *Edit5}, FLinks);
   FCross.emplace(*this, *Image3, *FPick);
   FZoom.emplace(FDocument, *this, *Image3, *FCross, *FPick);
   FKeys.emplace(FDocument, *this, *Image3, *FCross, *FZoom, *FPick);
   FFinder.emplace(FDocument, *this, *Image3, *FCross, *FPick);
-  FShades.emplace(*Image1, *Image2, *Image4, *Edit1, *Edit2, *SaveDialog1, *FPick);
+  FShades.emplace(ShadeStrips::TControls{*Image1, *Image2, *Image4, *Edit1, *Edit2, *SaveDialog1},
+                  *FPick);
   FOperations.emplace(FDocument, *this, *Image3, *Gauge1, *Label1,
                       LongOperations::TScanBoxes{*Edit1, *Edit2, *Edit3, *Edit4, *Edit5},
                       *FCaption);

@@ -24,21 +24,20 @@ TEST_P(ZoomLevelOfTest, IsTheMagnificationsLevelElseTheButtonLevelAtOrBelow) {
   EXPECT_EQ(ZoomLevelOf(c.magnification, c.percent), c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, ZoomLevelOfTest,
-    testing::Values(
-        // The five buttons, smallest first.
-        LevelCase{1, 10, 0}, LevelCase{1, 25, 1}, LevelCase{1, 50, 2}, LevelCase{1, 75, 3},
-        LevelCase{1, 100, 4},
-        // Between two buttons: the one below.
-        LevelCase{1, 30, 1}, LevelCase{1, 99, 3},
-        // Below the smallest: before level 0, so that a step up reaches 10 %.
-        LevelCase{1, 5, -1},
-        // The magnifications follow on, whatever percentage they magnify.
-        LevelCase{2, 100, 5}, LevelCase{4, 100, 6}, LevelCase{8, 100, 7}, LevelCase{16, 100, 8},
-        LevelCase{32, 100, 9},
-        // A magnification the scale does not hold counts as none.
-        LevelCase{3, 100, 4}));
+INSTANTIATE_TEST_SUITE_P(Levels, ZoomLevelOfTest,
+                         testing::Values(
+                             // The five buttons, smallest first.
+                             LevelCase{1, 10, 0}, LevelCase{1, 25, 1}, LevelCase{1, 50, 2},
+                             LevelCase{1, 75, 3}, LevelCase{1, 100, 4},
+                             // Between two buttons: the one below.
+                             LevelCase{1, 30, 1}, LevelCase{1, 99, 3},
+                             // Below the smallest: before level 0, so that a step up reaches 10 %.
+                             LevelCase{1, 5, -1},
+                             // The magnifications follow on, whatever percentage they magnify.
+                             LevelCase{2, 100, 5}, LevelCase{4, 100, 6}, LevelCase{8, 100, 7},
+                             LevelCase{16, 100, 8}, LevelCase{32, 100, 9},
+                             // A magnification the scale does not hold counts as none.
+                             LevelCase{3, 100, 4}));
 
 struct TopCase {
   int longerSide;

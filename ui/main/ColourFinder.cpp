@@ -14,11 +14,11 @@
 
 ColourFinder::ColourFinder(const PictureDocument& document, TForm& form, const TImage& view,
                            CrossAndPan& cross, ColourPick& pick)
-    : FDocument(document), FForm(form), FView(view), FCross(cross), FPick(pick) {}
+    : document_(document), form_(form), view_(view), cross_(cross), pick_(pick) {}
 
 void ColourFinder::GoToColour() {
   // Before the question: a colour typed for no picture would be typed in vain.
-  RequireShownPicture(FDocument, "scan");
+  RequireShownPicture(document_, "scan");
   std::string text;
   // An empty answer is a change of mind, as Cancel is.
   if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text) ||
@@ -33,14 +33,14 @@ void ColourFinder::GoToColour() {
   // The search takes writable rows: it gets a copy, so the shown picture keeps its pixels
   // shared with the working image.
   TBitmap searched;
-  searched.Assign(FDocument.Shown());
+  searched.Assign(document_.Shown());
   const std::optional<PixelPosition> found = FindColour(searched, *colour);
   if (!found) {
     throw Exception("No pixel has the colour " + HexText(*colour));
   }
-  const int m = FView.Magnification();
-  FForm.HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - FForm.ClientWidth() / 2);
-  FForm.VertScrollBar().SetPosition(PictureToContentY(found->y, m) - FForm.ClientHeight() / 2);
-  FCross.MoveCross(found->x, found->y);
-  FPick.PickAt(found->x, found->y);
+  const int m = view_.Magnification();
+  form_.HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - form_.ClientWidth() / 2);
+  form_.VertScrollBar().SetPosition(PictureToContentY(found->y, m) - form_.ClientHeight() / 2);
+  cross_.MoveCross(found->x, found->y);
+  pick_.PickAt(found->x, found->y);
 }

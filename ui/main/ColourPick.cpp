@@ -6,29 +6,29 @@
 #include <optional>
 #include <string>
 
-ColourPick::ColourPick(const PictureDocument& document, TImage& view, TEdit& red, TEdit& green,
-                       TEdit& blue, const TMainWindowLinks& links)
-    : FDocument(document), FView(view), FRed(red), FGreen(green), FBlue(blue), FLinks(links) {}
+ColourPick::ColourPick(const PictureDocument& document, TImage& view, TChannelBoxes boxes,
+                       const TMainWindowLinks& links)
+    : document_(document), view_(view), boxes_(boxes), links_(links) {}
 
 void ColourPick::PickAt(int x, int y) {
-  const TColor colour = FDocument.Shown().Pixel(x, y);
-  SetPickColor(colour);
-  FLinks.showPick(colour, x, y);
-  FView.SetFocus();
+  const TColor colour = document_.Shown().Pixel(x, y);
+  SetPickColour(colour);
+  links_.showPick(colour, x, y);
+  view_.SetFocus();
 }
 
 void ColourPick::ChooseInDialog(TColorDialog& dialog) {
   if (dialog.Execute()) {
-    SetPickColor(dialog.Color());
-    FLinks.showChannels(dialog.Color());
+    SetPickColour(dialog.Color());
+    links_.showChannels(dialog.Color());
   }
 }
 
-void ColourPick::SetPickColor(TColor colour) {
+void ColourPick::SetPickColour(TColor colour) {
   FPickColor = colour;
-  FRed.SetText(std::to_string(colour.Red()));
-  FGreen.SetText(std::to_string(colour.Green()));
-  FBlue.SetText(std::to_string(colour.Blue()));
+  boxes_.red.SetText(std::to_string(colour.Red()));
+  boxes_.green.SetText(std::to_string(colour.Green()));
+  boxes_.blue.SetText(std::to_string(colour.Blue()));
 }
 
 void ColourPick::CopyPickColour() const {
@@ -36,17 +36,17 @@ void ColourPick::CopyPickColour() const {
 }
 
 void ColourPick::ShowUnderCursor(int x, int y) {
-  const TBitmap& picture = FDocument.Shown();
-  if (FLinks.colourInfoShown() && x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height()) {
-    FLinks.showUnderCursor(picture.Pixel(x, y), x, y);
+  const TBitmap& picture = document_.Shown();
+  if (links_.colourInfoShown() && x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height()) {
+    links_.showUnderCursor(picture.Pixel(x, y), x, y);
   }
 }
 
 void ColourPick::ShowUnderPointer() {
-  if (!FLinks.colourInfoShown()) {
+  if (!links_.colourInfoShown()) {
     return;
   }
-  const std::optional<TPoint> at = FView.PointerPicturePoint();
+  const std::optional<TPoint> at = view_.PointerPicturePoint();
   if (at) {
     ShowUnderCursor(at->X, at->Y);
   }

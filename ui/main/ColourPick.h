@@ -11,8 +11,15 @@
 // window.
 class ColourPick {
 public:
-  ColourPick(const PictureDocument& document, TImage& view, TEdit& red, TEdit& green,
-             TEdit& blue, const TMainWindowLinks& links);
+  // Where the picked colour's channels are written.
+  struct TChannelBoxes {
+    TEdit& red;
+    TEdit& green;
+    TEdit& blue;
+  };
+
+  ColourPick(const PictureDocument& document, TImage& view, TChannelBoxes boxes,
+             const TMainWindowLinks& links);
 
   TColor PickColor() const { return FPickColor; }
   // The one way to pick from the picture, for a left press, Enter or Space and Ctrl+G: the
@@ -33,13 +40,12 @@ public:
 
 private:
   // Makes colour the picked colour and writes its channels into the channel boxes.
-  void SetPickColor(TColor colour);
+  void SetPickColour(TColor colour);
 
-  const PictureDocument& FDocument;
-  TImage& FView;
-  TEdit& FRed;
-  TEdit& FGreen;
-  TEdit& FBlue;
-  const TMainWindowLinks& FLinks;
+  const PictureDocument& document_;
+  TImage& view_;
+  TChannelBoxes boxes_;
+  const TMainWindowLinks& links_;
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the behaviour is described in.
   TColor FPickColor = clBlack;
 };

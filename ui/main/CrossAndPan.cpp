@@ -3,29 +3,29 @@
 #include "ViewGeometry.h"
 
 CrossAndPan::CrossAndPan(TForm& form, TImage& view, ColourPick& pick)
-    : FForm(form), FView(view), FPick(pick) {}
+    : form_(form), view_(view), pick_(pick) {}
 
 void CrossAndPan::DrawCross() {
   FCrossShown = !FCrossShown;
   // Over the view only: the document's pixels never hold the crosshair.
   if (FCrossShown) {
-    FView.SetCrosshair(FCrossX, FCrossY);
+    view_.SetCrosshair(FCrossX, FCrossY);
   } else {
-    FView.SetCrosshair(-1, -1);
+    view_.SetCrosshair(-1, -1);
   }
 }
 
 void CrossAndPan::MoveCross(int x, int y) {
-  FPick.ShowUnderCursor(x, y);
+  pick_.ShowUnderCursor(x, y);
   FCrossX = x;
   FCrossY = y;
   FCrossShown = true;
-  FView.SetCrosshair(x, y);
+  view_.SetCrosshair(x, y);
 }
 
 void CrossAndPan::HideCross() {
   FCrossShown = false;
-  FView.SetCrosshair(-1, -1);
+  view_.SetCrosshair(-1, -1);
 }
 
 void CrossAndPan::StartPan(int x, int y) {
@@ -47,9 +47,9 @@ void CrossAndPan::MouseMove(int x, int y) {
   // Dragging by more than 20 picture pixels from the anchor scrolls 10 picture pixels that way.
   const int dx = x - FPanX;
   const int dy = y - FPanY;
-  const int step = 10 * FView.Magnification();
-  TControlScrollBar& horz = FForm.HorzScrollBar();
-  TControlScrollBar& vert = FForm.VertScrollBar();
+  const int step = 10 * view_.Magnification();
+  TControlScrollBar& horz = form_.HorzScrollBar();
+  TControlScrollBar& vert = form_.VertScrollBar();
   if (dx > 20) {
     FPanX = x;
     horz.SetPosition(horz.Position() + step);
@@ -76,9 +76,9 @@ void CrossAndPan::ScrollByWheel(const TMouseWheel& wheel) {
   const int dx = across + (sideways ? along : 0);
   const int dy = sideways ? 0 : along;
   if (dx != 0) {
-    FForm.HorzScrollBar().SetPosition(FForm.HorzScrollBar().Position() - dx);
+    form_.HorzScrollBar().SetPosition(form_.HorzScrollBar().Position() - dx);
   }
   if (dy != 0) {
-    FForm.VertScrollBar().SetPosition(FForm.VertScrollBar().Position() - dy);
+    form_.VertScrollBar().SetPosition(form_.VertScrollBar().Position() - dy);
   }
 }

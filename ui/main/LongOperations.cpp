@@ -20,21 +20,21 @@ std::uint8_t ByteOf(const TEdit& edit) {
 
 LongOperations::LongOperations(PictureDocument& document, TForm& form, TImage& view, TGauge& gauge,
                                TLabel& elapsed, TScanBoxes boxes, PictureCaption& caption)
-    : FDocument(document),
-      FForm(form),
-      FView(view),
-      FGauge(gauge),
-      FElapsed(elapsed),
-      FBoxes(boxes),
-      FCaption(caption) {}
+    : document_(document),
+      form_(form),
+      view_(view),
+      gauge_(gauge),
+      elapsed_(elapsed),
+      boxes_(boxes),
+      caption_(caption) {}
 
 void LongOperations::MakeCube() {
   Run(
       [this] {
         // The generator writes every byte of it.
         auto cube = TBitmap::Unfilled(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
-        FView.Picture().Clear();
-        FDocument.ReleaseShown();
+        view_.Picture().Clear();
+        document_.ReleaseShown();
         return cube;
       },
       [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); },
@@ -46,15 +46,15 @@ void LongOperations::Scan() {
   Run(
       [this, &band] {
         // This order decides which error shows first when several boxes are invalid.
-        band.start = ByteOf(FBoxes.start);
-        band.end = ByteOf(FBoxes.end);
-        const std::uint8_t blue = ByteOf(FBoxes.blue);
-        const std::uint8_t green = ByteOf(FBoxes.green);
-        const std::uint8_t red = ByteOf(FBoxes.red);
+        band.start = ByteOf(boxes_.start);
+        band.end = ByteOf(boxes_.end);
+        const std::uint8_t blue = ByteOf(boxes_.blue);
+        const std::uint8_t green = ByteOf(boxes_.green);
+        const std::uint8_t red = ByteOf(boxes_.red);
         band.target = ColourValue::FromChannels(red, green, blue);
-        RequireShownPicture(FDocument, "scan");
+        RequireShownPicture(document_, "scan");
         auto work = std::make_unique<TBitmap>();
-        work->Assign(FDocument.Shown());
+        work->Assign(document_.Shown());
         work->SetPixelFormat(TPixelFormat::pf24bit);
         return work;
       },
@@ -63,22 +63,22 @@ void LongOperations::Scan() {
         ScanShadeBand(work, band, progress);
       },
       // A scan of an opened picture is still that picture.
-      FDocument.Origin());
+      document_.Origin());
 }
 
 void LongOperations::Run(const std::function<std::unique_ptr<TBitmap>()>& prepare,
                          const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
                          const PictureDocument::TPictureOrigin& origin) {
-  FGauge.SetProgress(0);
+  gauge_.SetProgress(0);
   std::unique_ptr<TBitmap> image = prepare();
-  FGauge.SetMaxValue(image->Width() * image->Height());
-  const PictureDocument::TPictureOrigin before = FDocument.Origin();
+  gauge_.SetMaxValue(image->Width() * image->Height());
+  const PictureDocument::TPictureOrigin before = document_.Origin();
   TDateTime start{};
-  FDocument.NewWorkPicture(std::move(image), origin, ScrollPlaceOf(FForm), [&](TBitmap& work) {
-    FCaption.ShowOriginChange(before);
+  document_.NewWorkPicture(std::move(image), origin, ScrollPlaceOf(form_), [&](TBitmap& work) {
+    caption_.ShowOriginChange(before);
     start = Now();
-    fill(work, [this](std::int32_t count) { FGauge.SetProgress(count); });
+    fill(work, [this](std::int32_t count) { gauge_.SetProgress(count); });
   });
-  ShowDocumentPicture(FView, FDocument);
-  FElapsed.SetCaption(ElapsedTimeText(start, Now()));
+  ShowDocumentPicture(view_, document_);
+  elapsed_.SetCaption(ElapsedTimeText(start, Now()));
 }

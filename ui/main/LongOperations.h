@@ -44,11 +44,11 @@ private:
            const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
            const PictureDocument::TPictureOrigin& origin);
 
-  PictureDocument& FDocument;
-  TForm& FForm;
-  TImage& FView;
-  TGauge& FGauge;
-  TLabel& FElapsed;
-  TScanBoxes FBoxes;
-  PictureCaption& FCaption;
+  PictureDocument& document_;
+  TForm& form_;
+  TImage& view_;
+  TGauge& gauge_;
+  TLabel& elapsed_;
+  TScanBoxes boxes_;
+  PictureCaption& caption_;
 };

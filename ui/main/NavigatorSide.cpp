@@ -5,33 +5,33 @@
 #include <string>
 
 NavigatorSide::NavigatorSide(TForm& form, const TImage& view, const TMainWindowLinks& links)
-    : FForm(form), FView(view), FLinks(links) {}
+    : form_(form), view_(view), links_(links) {}
 
 void NavigatorSide::Open() {
-  FLinks.openNavigator();
+  links_.openNavigator();
 }
 
 void NavigatorSide::ShowNewPicture() {
-  if (FLinks.showNewPictureInNavigator()) {
-    FForm.Invalidate();
+  if (links_.showNewPictureInNavigator()) {
+    form_.Invalidate();
   }
 }
 
 void NavigatorSide::ShowShownPart() {
   // The first paints come while start-up is still creating the windows.
-  if (!FLinks.showShownPart) {
+  if (!links_.showShownPart) {
     return;
   }
-  FLinks.showShownPart(FForm.HorzScrollBar().Position(), FForm.VertScrollBar().Position(),
-                       FForm.Width(), FForm.Height(), FView.Magnification());
+  links_.showShownPart(form_.HorzScrollBar().Position(), form_.VertScrollBar().Position(),
+                       form_.Width(), form_.Height(), view_.Magnification());
 }
 
 void NavigatorSide::GoToPoint(std::int32_t x, std::int32_t y) {
-  FForm.SetCaption(std::to_string(x) + " + " + std::to_string(y));
+  form_.SetCaption(std::to_string(x) + " + " + std::to_string(y));
   // Each axis goes to its edge first and then to the target, so every jump scrolls.
-  FForm.HorzScrollBar().SetPosition(0);
-  const int m = FView.Magnification();
-  FForm.HorzScrollBar().SetPosition(PictureToContentX(x, m));
-  FForm.VertScrollBar().SetPosition(0);
-  FForm.VertScrollBar().SetPosition(PictureToContentY(y, m));
+  form_.HorzScrollBar().SetPosition(0);
+  const int m = view_.Magnification();
+  form_.HorzScrollBar().SetPosition(PictureToContentX(x, m));
+  form_.VertScrollBar().SetPosition(0);
+  form_.VertScrollBar().SetPosition(PictureToContentY(y, m));
 }

@@ -23,7 +23,7 @@ public:
   void GoToPoint(std::int32_t x, std::int32_t y);
 
 private:
-  TForm& FForm;
-  const TImage& FView;
-  const TMainWindowLinks& FLinks;
+  TForm& form_;
+  const TImage& view_;
+  const TMainWindowLinks& links_;
 };

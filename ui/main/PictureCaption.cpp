@@ -12,16 +12,16 @@ std::string CaptionFor(const std::string& name) {
 
 PictureCaption::PictureCaption(TForm& form, const PictureDocument& document,
                                const TMainWindowLinks& links)
-    : FForm(form), FDocument(document), FLinks(links) {}
+    : form_(form), document_(document), links_(links) {}
 
 void PictureCaption::ShowOriginChange(const PictureDocument::TPictureOrigin& before) {
-  if (FForm.Caption() == CaptionFor(before.name)) {
-    FForm.SetCaption(CaptionFor(FDocument.Origin().name));
+  if (form_.Caption() == CaptionFor(before.name)) {
+    form_.SetCaption(CaptionFor(document_.Origin().name));
   }
   // The colour-info window says what opening did to the colours of the picture now worked on.
-  FLinks.showColourConversion(FDocument.Origin().convertedFrom);
+  links_.showColourConversion(document_.Origin().convertedFrom);
 }
 
 void PictureCaption::ShowOrigin() {
-  FForm.SetCaption(CaptionFor(FDocument.Origin().name));
+  form_.SetCaption(CaptionFor(document_.Origin().name));
 }

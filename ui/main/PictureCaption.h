@@ -20,7 +20,7 @@ public:
   void ShowOrigin();
 
 private:
-  TForm& FForm;
-  const PictureDocument& FDocument;
-  const TMainWindowLinks& FLinks;
+  TForm& form_;
+  const PictureDocument& document_;
+  const TMainWindowLinks& links_;
 };

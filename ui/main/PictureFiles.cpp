@@ -13,20 +13,20 @@
 PictureFiles::PictureFiles(PictureDocument& document, TForm& form, TImage& view,
                            TOpenDialog& openDialog, TSaveDialog& saveDialog,
                            PictureCaption& caption, NavigatorSide& navigator)
-    : FDocument(document),
-      FForm(form),
-      FView(view),
-      FOpenDialog(openDialog),
-      FSaveDialog(saveDialog),
-      FCaption(caption),
-      FNavigator(navigator) {}
+    : document_(document),
+      form_(form),
+      view_(view),
+      openDialog_(openDialog),
+      saveDialog_(saveDialog),
+      caption_(caption),
+      navigator_(navigator) {}
 
 void PictureFiles::OpenPictureDialog() {
-  FOpenDialog.SetTitle("Open a picture");
+  openDialog_.SetTitle("Open a picture");
   // The reader tells a format by the file's content, so a picture under any name opens.
-  FOpenDialog.SetFilter(PictureFileFilter() + ";;All files (*)");
-  if (FOpenDialog.Execute()) {
-    OpenPicture(FOpenDialog.FileName());
+  openDialog_.SetFilter(PictureFileFilter() + ";;All files (*)");
+  if (openDialog_.Execute()) {
+    OpenPicture(openDialog_.FileName());
   }
 }
 
@@ -36,15 +36,15 @@ void PictureFiles::OpenPicture(const std::string& fileName) {
   const PictureDocument::TPictureOrigin origin{std::filesystem::path(fileName).filename().string(),
                                                {picture.bitmap->Width(), picture.bitmap->Height()},
                                                picture.convertedFrom};
-  const PictureDocument::TPictureOrigin before = FDocument.Origin();
-  FDocument.NewWorkPicture(
-      std::move(picture.bitmap), origin, ScrollPlaceOf(FForm),
-      [this, &before](TBitmap& /*opened*/) { FCaption.ShowOriginChange(before); });
-  ShowDocumentPicture(FView, FDocument);
-  FForm.HorzScrollBar().SetPosition(0);
-  FForm.VertScrollBar().SetPosition(0);
-  FCaption.ShowOrigin();
-  FNavigator.ShowNewPicture();
+  const PictureDocument::TPictureOrigin before = document_.Origin();
+  document_.NewWorkPicture(
+      std::move(picture.bitmap), origin, ScrollPlaceOf(form_),
+      [this, &before](TBitmap& /*opened*/) { caption_.ShowOriginChange(before); });
+  ShowDocumentPicture(view_, document_);
+  form_.HorzScrollBar().SetPosition(0);
+  form_.VertScrollBar().SetPosition(0);
+  caption_.ShowOrigin();
+  navigator_.ShowNewPicture();
 }
 
 void PictureFiles::OpenDroppedFiles(const std::vector<std::string>& files) {
@@ -54,7 +54,7 @@ void PictureFiles::OpenDroppedFiles(const std::vector<std::string>& files) {
 }
 
 void PictureFiles::SaveShownPicture(const std::string& fileName) {
-  RequireShownPicture(FDocument, "save");
+  RequireShownPicture(document_, "save");
   const TSavedPictureFormat format = SavedPictureFormatOf(fileName);
   if (format == TSavedPictureFormat::Other) {
     std::error_code ignored;
@@ -62,7 +62,7 @@ void PictureFiles::SaveShownPicture(const std::string& fileName) {
                     std::filesystem::absolute(fileName, ignored).lexically_normal().string() +
                     "\": ShadeCube saves PNG and BMP pictures, named .png or .bmp");
   }
-  const TBitmap& picture = FDocument.Shown();
+  const TBitmap& picture = document_.Shown();
   if (format == TSavedPictureFormat::Png) {
     WritePngFile(fileName, picture);
   } else {
@@ -72,11 +72,11 @@ void PictureFiles::SaveShownPicture(const std::string& fileName) {
 
 void PictureFiles::SaveAs() {
   // Before the dialog: asking for a name that cannot be used would waste the user's time.
-  RequireShownPicture(FDocument, "save");
-  FSaveDialog.SetTitle("Save the picture as");
-  FSaveDialog.SetFilter("PNG picture (*.png);;BMP picture (*.bmp)");
-  FSaveDialog.SetDefaultExt("png");
-  if (FSaveDialog.Execute()) {
-    SaveShownPicture(FSaveDialog.FileName());
+  RequireShownPicture(document_, "save");
+  saveDialog_.SetTitle("Save the picture as");
+  saveDialog_.SetFilter("PNG picture (*.png);;BMP picture (*.bmp)");
+  saveDialog_.SetDefaultExt("png");
+  if (saveDialog_.Execute()) {
+    SaveShownPicture(saveDialog_.FileName());
   }
 }

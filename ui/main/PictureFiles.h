@@ -32,11 +32,11 @@ public:
   void SaveAs();
 
 private:
-  PictureDocument& FDocument;
-  TForm& FForm;
-  TImage& FView;
-  TOpenDialog& FOpenDialog;
-  TSaveDialog& FSaveDialog;
-  PictureCaption& FCaption;
-  NavigatorSide& FNavigator;
+  PictureDocument& document_;
+  TForm& form_;
+  TImage& view_;
+  TOpenDialog& openDialog_;
+  TSaveDialog& saveDialog_;
+  PictureCaption& caption_;
+  NavigatorSide& navigator_;
 };

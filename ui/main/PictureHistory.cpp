@@ -4,7 +4,7 @@
 
 PictureHistory::PictureHistory(PictureDocument& document, TForm& form, TImage& view,
                                PictureCaption& caption, NavigatorSide& navigator)
-    : FDocument(document), FForm(form), FView(view), FCaption(caption), FNavigator(navigator) {}
+    : document_(document), form_(form), view_(view), caption_(caption), navigator_(navigator) {}
 
 void PictureHistory::Undo() {
   Step(&PictureDocument::Undo);
@@ -15,14 +15,14 @@ void PictureHistory::Redo() {
 }
 
 void PictureHistory::Step(bool (PictureDocument::*step)(PictureDocument::TScrollPlace&)) {
-  const PictureDocument::TPictureOrigin before = FDocument.Origin();
-  PictureDocument::TScrollPlace place = ScrollPlaceOf(FForm);
-  if (!(FDocument.*step)(place)) {
+  const PictureDocument::TPictureOrigin before = document_.Origin();
+  PictureDocument::TScrollPlace place = ScrollPlaceOf(form_);
+  if (!(document_.*step)(place)) {
     return;
   }
-  FCaption.ShowOriginChange(before);
-  ShowDocumentPicture(FView, FDocument);
-  FForm.HorzScrollBar().SetPosition(place.horz);
-  FForm.VertScrollBar().SetPosition(place.vert);
-  FNavigator.ShowNewPicture();
+  caption_.ShowOriginChange(before);
+  ShowDocumentPicture(view_, document_);
+  form_.HorzScrollBar().SetPosition(place.horz);
+  form_.VertScrollBar().SetPosition(place.vert);
+  navigator_.ShowNewPicture();
 }

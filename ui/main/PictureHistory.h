@@ -23,9 +23,9 @@ private:
   // Undo or Redo of the document, and the step it took shown as it was, scrolled as it was.
   void Step(bool (PictureDocument::*step)(PictureDocument::TScrollPlace&));
 
-  PictureDocument& FDocument;
-  TForm& FForm;
-  TImage& FView;
-  PictureCaption& FCaption;
-  NavigatorSide& FNavigator;
+  PictureDocument& document_;
+  TForm& form_;
+  TImage& view_;
+  PictureCaption& caption_;
+  NavigatorSide& navigator_;
 };

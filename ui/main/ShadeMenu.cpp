@@ -40,10 +40,10 @@ void ShadeStrips::CopyShades() const {
 
 void ShadeStrips::ExportPalette() {
   RequireShades(FDrawnShades);
-  if (!FExportDialog.Execute()) {
+  if (!controls_.exportDialog.Execute()) {
     return;
   }
-  const std::string fileName = FExportDialog.FileName();
+  const std::string fileName = controls_.exportDialog.FileName();
   const std::string text =
       EndsInCss(fileName) ? ShadesAsCss(FDrawnShades) : ShadesAsGimpPalette(FDrawnShades);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),

@@ -18,19 +18,12 @@ constexpr std::int64_t kMaxStripSteps = 65536;
 
 }  // namespace
 
-ShadeStrips::ShadeStrips(TImage& lighter, TImage& darker, TImage& swatch, const TEdit& start,
-                         const TEdit& end, TSaveDialog& exportDialog, const ColourPick& pick)
-    : FLighter(lighter),
-      FDarker(darker),
-      FSwatch(swatch),
-      FStart(start),
-      FEnd(end),
-      FExportDialog(exportDialog),
-      FPick(pick) {}
+ShadeStrips::ShadeStrips(TControls controls, const ColourPick& pick)
+    : controls_(controls), pick_(pick) {}
 
 void ShadeStrips::DrawShadeStrips() {
-  const std::int32_t end = StrToInt(FEnd.Text());
-  const std::int32_t start = StrToInt(FStart.Text());
+  const std::int32_t end = StrToInt(controls_.end.Text());
+  const std::int32_t start = StrToInt(controls_.start.Text());
   // In 64 bits: the difference of two 32-bit values may not fit in 32.
   const std::int64_t steps = std::int64_t{end} - start;
   if (steps > kMaxStripSteps) {
@@ -39,17 +32,17 @@ void ShadeStrips::DrawShadeStrips() {
   }
   // A negative count leaves the views 0 pixels high.
   const int rows = steps <= 0 ? 0 : static_cast<int>(steps);
-  FDrawnShades = StripShades(FPick.PickColor(), start, rows);
-  FLighter.SetHeight(rows);
-  FDarker.SetHeight(rows);
-  FLighter.Picture().Clear();
-  FDarker.Picture().Clear();
+  FDrawnShades = StripShades(pick_.PickColor(), start, rows);
+  controls_.lighter.SetHeight(rows);
+  controls_.darker.SetHeight(rows);
+  controls_.lighter.Picture().Clear();
+  controls_.darker.Picture().Clear();
   if (rows <= 0) {
     return;
   }
   // The views make their white rasters now, at 50 x rows.
-  TCanvas& lighter = FLighter.Canvas();
-  TCanvas& darker = FDarker.Canvas();
+  TCanvas& lighter = controls_.lighter.Canvas();
+  TCanvas& darker = controls_.darker.Canvas();
   for (int row = 0; row < rows; ++row) {
     const ShadeRow& shade = FDrawnShades.rows[static_cast<std::size_t>(row)];
     lighter.Pen().Color = shade.lighter;
@@ -65,14 +58,14 @@ void ShadeStrips::UpdateSwatch() {
   // A lighter strip with no raster (never drawn, or cleared by an empty range) copies as an
   // empty raster, and an empty raster stretches to nothing: the swatch keeps its pixels.
   TBitmap strip;
-  if (const TBitmap* picture = FLighter.Picture().Bitmap()) {
+  if (const TBitmap* picture = controls_.lighter.Picture().Bitmap()) {
     strip.Assign(*picture);
   }
-  FSwatch.Canvas().StretchDraw(kSwatchStretch, strip);
+  controls_.swatch.Canvas().StretchDraw(kSwatchStretch, strip);
 }
 
 void ShadeStrips::ClearSwatch() {
-  FSwatch.Picture().Clear();
+  controls_.swatch.Picture().Clear();
 }
 
 void ShadeStrips::FollowTrackBar(const TTrackBar& bar, TEdit& box) {

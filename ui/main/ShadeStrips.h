@@ -11,10 +11,19 @@
 // strips' menu: both strips as text, or as a palette file.
 class ShadeStrips {
 public:
-  // lighter, darker: the strips; start, end: the percentage boxes; exportDialog: where
-  // "Export palette..." writes.
-  ShadeStrips(TImage& lighter, TImage& darker, TImage& swatch, const TEdit& start,
-              const TEdit& end, TSaveDialog& exportDialog, const ColourPick& pick);
+  // The controls the strips are drawn from and into.
+  struct TControls {
+    TImage& lighter;
+    TImage& darker;
+    TImage& swatch;
+    // The percentage boxes the strips start and end at.
+    const TEdit& start;
+    const TEdit& end;
+    // Where "Export palette..." writes.
+    TSaveDialog& exportDialog;
+  };
+
+  ShadeStrips(TControls controls, const ColourPick& pick);
 
   // Redraws the lighter and darker strips of the picked colour, one row per percentage from
   // the start box's value up to, not including, the end box's; each view becomes as high as
@@ -31,13 +40,9 @@ public:
   void ExportPalette();
 
 private:
-  TImage& FLighter;
-  TImage& FDarker;
-  TImage& FSwatch;
-  const TEdit& FStart;
-  const TEdit& FEnd;
-  TSaveDialog& FExportDialog;
-  const ColourPick& FPick;
+  TControls controls_;
+  const ColourPick& pick_;
   // The strips as last drawn, for copying and exporting them.
+  // NOLINTNEXTLINE(readability-identifier-naming): the state keeps the window's name for it.
   ShadeList FDrawnShades;
 };

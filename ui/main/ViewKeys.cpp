@@ -6,19 +6,19 @@
 
 ViewKeys::ViewKeys(const PictureDocument& document, TForm& form, const TImage& view,
                    CrossAndPan& cross, ViewZoom& zoom, ColourPick& pick)
-    : FDocument(document), FForm(form), FView(view), FCross(cross), FZoom(zoom), FPick(pick) {}
+    : document_(document), form_(form), view_(view), cross_(cross), zoom_(zoom), pick_(pick) {}
 
 void ViewKeys::KeyDown(TKey key, TShiftState shift) {
   if ((shift & ssCtrl) != 0) {
     switch (key) {
       case TKey::vkPlus:
-        FZoom.StepByKey(1);
+        zoom_.StepByKey(1);
         break;
       case TKey::vkMinus:
-        FZoom.StepByKey(-1);
+        zoom_.StepByKey(-1);
         break;
       case TKey::vk0:
-        FZoom.ZoomTo(100);
+        zoom_.ZoomTo(100);
         break;
       default:
         break;
@@ -27,14 +27,14 @@ void ViewKeys::KeyDown(TKey key, TShiftState shift) {
   }
   const int step = (shift & ssShift) != 0 ? 10 : 1;
   // Before the first move the crosshair has no position: it starts at the picture's corner.
-  const int x = std::max(FCross.CrossX(), 0);
-  const int y = std::max(FCross.CrossY(), 0);
-  const TBitmap& picture = FDocument.Shown();
+  const int x = std::max(cross_.CrossX(), 0);
+  const int y = std::max(cross_.CrossY(), 0);
+  const TBitmap& picture = document_.Shown();
   const int lastX = std::max(picture.Width() - 1, 0);
   const int lastY = std::max(picture.Height() - 1, 0);
   const auto moveTo = [&](int toX, int toY) {
-    FCross.MoveCross(std::clamp(toX, 0, lastX), std::clamp(toY, 0, lastY));
-    ScrollIntoView(FCross.CrossX(), FCross.CrossY());
+    cross_.MoveCross(std::clamp(toX, 0, lastX), std::clamp(toY, 0, lastY));
+    ScrollIntoView(cross_.CrossX(), cross_.CrossY());
   };
   switch (key) {
     case TKey::vkLeft:
@@ -51,7 +51,7 @@ void ViewKeys::KeyDown(TKey key, TShiftState shift) {
       break;
     case TKey::vkReturn:
     case TKey::vkSpace:
-      FPick.PickAt(x, y);
+      pick_.PickAt(x, y);
       break;
     default:
       break;
@@ -60,19 +60,19 @@ void ViewKeys::KeyDown(TKey key, TShiftState shift) {
 
 // The whole block of a magnified pixel comes into view.
 void ViewKeys::ScrollIntoView(int x, int y) {
-  const int m = FView.Magnification();
+  const int m = view_.Magnification();
   const int contentX = PictureToContentX(x, m);
   const int contentY = PictureToContentY(y, m);
-  TControlScrollBar& horz = FForm.HorzScrollBar();
-  TControlScrollBar& vert = FForm.VertScrollBar();
+  TControlScrollBar& horz = form_.HorzScrollBar();
+  TControlScrollBar& vert = form_.VertScrollBar();
   if (contentX < horz.Position()) {
     horz.SetPosition(contentX);
-  } else if (contentX + m > horz.Position() + FForm.ClientWidth()) {
-    horz.SetPosition(contentX + m - FForm.ClientWidth());
+  } else if (contentX + m > horz.Position() + form_.ClientWidth()) {
+    horz.SetPosition(contentX + m - form_.ClientWidth());
   }
   if (contentY < vert.Position()) {
     vert.SetPosition(contentY);
-  } else if (contentY + m > vert.Position() + FForm.ClientHeight()) {
-    vert.SetPosition(contentY + m - FForm.ClientHeight());
+  } else if (contentY + m > vert.Position() + form_.ClientHeight()) {
+    vert.SetPosition(contentY + m - form_.ClientHeight());
   }
 }

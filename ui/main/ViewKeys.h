@@ -22,10 +22,10 @@ private:
   // Scrolls as little as needed to bring picture pixel (x, y) into the client area.
   void ScrollIntoView(int x, int y);
 
-  const PictureDocument& FDocument;
-  TForm& FForm;
-  const TImage& FView;
-  CrossAndPan& FCross;
-  ViewZoom& FZoom;
-  ColourPick& FPick;
+  const PictureDocument& document_;
+  TForm& form_;
+  const TImage& view_;
+  CrossAndPan& cross_;
+  ViewZoom& zoom_;
+  ColourPick& pick_;
 };

@@ -9,18 +9,18 @@
 
 ViewZoom::ViewZoom(PictureDocument& document, TForm& form, TImage& view, CrossAndPan& cross,
                    ColourPick& pick)
-    : FDocument(document), FForm(form), FView(view), FCross(cross), FPick(pick) {}
+    : document_(document), form_(form), view_(view), cross_(cross), pick_(pick) {}
 
 void ViewZoom::ZoomTo(std::uint8_t percent) {
-  FDocument.ZoomTo(percent);
-  ShowDocumentPicture(FView, FDocument);
+  document_.ZoomTo(percent);
+  ShowDocumentPicture(view_, document_);
 }
 
 void ViewZoom::MagnifyTo(int magnification) {
-  if (FDocument.MagnifyTo(magnification)) {
-    ShowDocumentPicture(FView, FDocument);
+  if (document_.MagnifyTo(magnification)) {
+    ShowDocumentPicture(view_, document_);
   } else {
-    FView.SetMagnification(magnification);
+    view_.SetMagnification(magnification);
   }
 }
 
@@ -42,30 +42,30 @@ void ViewZoom::StepByKey(int steps) {
     Step(steps);
     return;
   }
-  const int m = FView.Magnification();
-  StepAround(steps, std::max(FCross.CrossX(), 0) * m, std::max(FCross.CrossY(), 0) * m);
+  const int m = view_.Magnification();
+  StepAround(steps, std::max(cross_.CrossX(), 0) * m, std::max(cross_.CrossY(), 0) * m);
 }
 
 void ViewZoom::FollowResize() {
-  if (FForm.Width() == FSizedWidth && FForm.Height() == FSizedHeight) {
+  if (form_.Width() == FSizedWidth && form_.Height() == FSizedHeight) {
     return;
   }
-  FSizedWidth = FForm.Width();
-  FSizedHeight = FForm.Height();
-  FCross.HideCross();
-  FDocument.ShowAtOwnSize();
-  ShowDocumentPicture(FView, FDocument);
-  FForm.Repaint();
+  FSizedWidth = form_.Width();
+  FSizedHeight = form_.Height();
+  cross_.HideCross();
+  document_.ShowAtOwnSize();
+  ShowDocumentPicture(view_, document_);
+  form_.Repaint();
 }
 
 int ViewZoom::CurrentLevel() const {
-  return ZoomLevelOf(FView.Magnification(), FDocument.ZoomPercent());
+  return ZoomLevelOf(view_.Magnification(), document_.ZoomPercent());
 }
 
 int ViewZoom::LevelAfter(int steps) const {
   // Only pixels can be magnified.
-  const TBitmap& picture = FDocument.Shown();
-  const bool magnifiable = !picture.Empty() && FDocument.WorkPicture() != nullptr;
+  const TBitmap& picture = document_.Shown();
+  const bool magnifiable = !picture.Empty() && document_.WorkPicture() != nullptr;
   const int top = TopZoomLevel(magnifiable ? std::max(picture.Width(), picture.Height()) : 0);
   return std::clamp(CurrentLevel() + steps, 0, top);
 }
@@ -80,13 +80,13 @@ void ViewZoom::Step(int steps) {
 }
 
 void ViewZoom::StepAround(int steps, int viewX, int viewY) {
-  const int oldWidth = FView.Width();
-  const int oldHeight = FView.Height();
-  const int horz = FForm.HorzScrollBar().Position();
-  const int vert = FForm.VertScrollBar().Position();
+  const int oldWidth = view_.Width();
+  const int oldHeight = view_.Height();
+  const int horz = form_.HorzScrollBar().Position();
+  const int vert = form_.VertScrollBar().Position();
   Step(steps);
-  FForm.ScrollTo(AnchoredScrollPosition(horz, FView.Left(), viewX, oldWidth, FView.Width()),
-                 AnchoredScrollPosition(vert, FView.Top(), viewY, oldHeight, FView.Height()));
+  form_.ScrollTo(AnchoredScrollPosition(horz, view_.Left(), viewX, oldWidth, view_.Width()),
+                 AnchoredScrollPosition(vert, view_.Top(), viewY, oldHeight, view_.Height()));
   // A zoom that leaves the scroll as it was leaves the pointer over another pixel all the same.
-  FPick.ShowUnderPointer();
+  pick_.ShowUnderPointer();
 }

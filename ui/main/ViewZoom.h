@@ -41,14 +41,16 @@ private:
   // Step, keeping the view pixel (viewX, viewY) under the same place of the client area.
   void StepAround(int steps, int viewX, int viewY);
 
-  PictureDocument& FDocument;
-  TForm& FForm;
-  TImage& FView;
-  CrossAndPan& FCross;
-  ColourPick& FPick;
+  PictureDocument& document_;
+  TForm& form_;
+  TImage& view_;
+  CrossAndPan& cross_;
+  ColourPick& pick_;
+  // NOLINTBEGIN(readability-identifier-naming): the state keeps the window's names for it.
   // Ctrl + wheel turns not yet a whole notch, toward one zoom step.
   int FWheelZoomAngle = 0;
   // The outer size FollowResize last restored the picture for; -1 until the first sizing.
   int FSizedWidth = -1;
   int FSizedHeight = -1;
+  // NOLINTEND(readability-identifier-naming)
 };
