@@ -1,6 +1,6 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Place.h"
+#include "ui/Place.h"
 
 // The main window made from its table of controls, its parts made and its events bound to
 // them.

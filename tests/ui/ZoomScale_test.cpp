@@ -1,4 +1,4 @@
-#include "main/ZoomScale.h"
+#include "ui/main/ZoomScale.h"
 
 #include <gtest/gtest.h>
 

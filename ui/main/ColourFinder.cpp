@@ -1,13 +1,13 @@
-#include "ColourFinder.h"
+#include "ui/main/ColourFinder.h"
 
-#include "ColourParser.h"
-#include "ColourSearch.h"
-#include "ColourText.h"
-#include "DocumentView.h"
-#include "Exceptions.h"
-#include "InputQuery.h"
-#include "QuotedText.h"
-#include "ViewGeometry.h"
+#include "engine/ColourParser.h"
+#include "engine/ColourSearch.h"
+#include "engine/ColourText.h"
+#include "toolkit/InputQuery.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/QuotedText.h"
+#include "ui/ViewGeometry.h"
+#include "ui/main/DocumentView.h"
 
 #include <optional>
 #include <string>

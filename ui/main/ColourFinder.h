@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ColourPick.h"
-#include "CrossAndPan.h"
-#include "Form.h"
-#include "Image.h"
-#include "PictureDocument.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/PictureDocument.h"
+#include "ui/main/ColourPick.h"
+#include "ui/main/CrossAndPan.h"
 
 // Ctrl+G: going to the first pixel of a typed colour and picking it.
 class ColourFinder {

@@ -1,7 +1,7 @@
-#include "ColourPick.h"
+#include "ui/main/ColourPick.h"
 
-#include "Clipboard.h"
-#include "ColourText.h"
+#include "engine/ColourText.h"
+#include "toolkit/Clipboard.h"
 
 #include <optional>
 #include <string>

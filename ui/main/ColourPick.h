@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ColorDialog.h"
-#include "Edit.h"
-#include "Image.h"
-#include "MainWindowLinks.h"
-#include "PictureDocument.h"
+#include "toolkit/ColorDialog.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Image.h"
+#include "ui/MainWindowLinks.h"
+#include "ui/PictureDocument.h"
 
 // The picked colour: picking it from the shown picture, choosing it in the colour dialog, its
 // channels in the channel boxes, copying it; and the colour under the mouse for the colour-info

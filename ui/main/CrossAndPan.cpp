@@ -1,6 +1,6 @@
-#include "CrossAndPan.h"
+#include "ui/main/CrossAndPan.h"
 
-#include "ViewGeometry.h"
+#include "ui/ViewGeometry.h"
 
 CrossAndPan::CrossAndPan(TForm& form, TImage& view, ColourPick& pick)
     : form_(form), view_(view), pick_(pick) {}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColourPick.h"
-#include "Events.h"
-#include "Form.h"
-#include "Image.h"
+#include "toolkit/Events.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/main/ColourPick.h"
 
 #include <cstdint>
 

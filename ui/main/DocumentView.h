@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Form.h"
-#include "Image.h"
-#include "PictureDocument.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/PictureDocument.h"
 
 #include <string>
 

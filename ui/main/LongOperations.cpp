@@ -1,10 +1,10 @@
-#include "LongOperations.h"
+#include "ui/main/LongOperations.h"
 
-#include "CubeGenerator.h"
-#include "DateTime.h"
-#include "DocumentView.h"
-#include "ShadeBandScan.h"
-#include "StrToInt.h"
+#include "engine/CubeGenerator.h"
+#include "engine/ShadeBandScan.h"
+#include "toolkit/graphics/DateTime.h"
+#include "toolkit/graphics/StrToInt.h"
+#include "ui/main/DocumentView.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Edit.h"
-#include "Form.h"
-#include "Gauge.h"
-#include "Image.h"
-#include "Label.h"
-#include "PictureCaption.h"
-#include "PictureDocument.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
+#include "toolkit/Gauge.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "ui/PictureDocument.h"
+#include "ui/main/PictureCaption.h"
 
-#include "ProgressCallback.h"
+#include "engine/ProgressCallback.h"
 
 #include <functional>
 #include <memory>

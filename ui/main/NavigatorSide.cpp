@@ -1,6 +1,6 @@
-#include "NavigatorSide.h"
+#include "ui/main/NavigatorSide.h"
 
-#include "ViewGeometry.h"
+#include "ui/ViewGeometry.h"
 
 #include <string>
 

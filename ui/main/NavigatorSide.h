@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Form.h"
-#include "Image.h"
-#include "MainWindowLinks.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/MainWindowLinks.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "PictureCaption.h"
+#include "ui/main/PictureCaption.h"
 
 #include <string>
 

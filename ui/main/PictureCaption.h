@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Form.h"
-#include "MainWindowLinks.h"
-#include "PictureDocument.h"
+#include "toolkit/Form.h"
+#include "ui/MainWindowLinks.h"
+#include "ui/PictureDocument.h"
 
 // Where the working image comes from, shown in the main window's caption and, for a converted
 // picture, in the colour-info window.

@@ -1,11 +1,11 @@
-#include "PictureFiles.h"
+#include "ui/main/PictureFiles.h"
 
-#include "BmpFile.h"
-#include "DocumentView.h"
-#include "Exceptions.h"
-#include "PictureFile.h"
-#include "PngFile.h"
-#include "SavedPictureFormat.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/PngFile.h"
+#include "toolkit/graphics/BmpFile.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "ui/SavedPictureFormat.h"
+#include "ui/main/DocumentView.h"
 
 #include <filesystem>
 #include <utility>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FileDialog.h"
-#include "Form.h"
-#include "Image.h"
-#include "NavigatorSide.h"
-#include "PictureCaption.h"
-#include "PictureDocument.h"
+#include "toolkit/FileDialog.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/PictureDocument.h"
+#include "ui/main/NavigatorSide.h"
+#include "ui/main/PictureCaption.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "PictureHistory.h"
+#include "ui/main/PictureHistory.h"
 
-#include "DocumentView.h"
+#include "ui/main/DocumentView.h"
 
 PictureHistory::PictureHistory(PictureDocument& document, TForm& form, TImage& view,
                                PictureCaption& caption, NavigatorSide& navigator)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Form.h"
-#include "Image.h"
-#include "NavigatorSide.h"
-#include "PictureCaption.h"
-#include "PictureDocument.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/PictureDocument.h"
+#include "ui/main/NavigatorSide.h"
+#include "ui/main/PictureCaption.h"
 
 // Taking changes of the working image back and doing them again, with the view's zoom and
 // scroll as they were.

@@ -1,7 +1,7 @@
-#include "ShadeStrips.h"
+#include "ui/main/ShadeStrips.h"
 
-#include "Exceptions.h"
-#include "StrToInt.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/StrToInt.h"
 
 #include <cstdint>
 #include <string>

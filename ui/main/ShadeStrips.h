@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ColourPick.h"
-#include "Edit.h"
-#include "FileDialog.h"
-#include "Image.h"
-#include "StripShades.h"
-#include "TrackBar.h"
+#include "engine/StripShades.h"
+#include "toolkit/Edit.h"
+#include "toolkit/FileDialog.h"
+#include "toolkit/Image.h"
+#include "toolkit/TrackBar.h"
+#include "ui/main/ColourPick.h"
 
 // The shade strips of the picked colour, the swatch stretched from the lighter one, and the
 // strips' menu: both strips as text, or as a palette file.

@@ -1,6 +1,6 @@
-#include "ViewKeys.h"
+#include "ui/main/ViewKeys.h"
 
-#include "ViewGeometry.h"
+#include "ui/ViewGeometry.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ColourPick.h"
-#include "CrossAndPan.h"
-#include "Events.h"
-#include "Form.h"
-#include "Image.h"
-#include "PictureDocument.h"
-#include "ViewZoom.h"
+#include "toolkit/Events.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/PictureDocument.h"
+#include "ui/main/ColourPick.h"
+#include "ui/main/CrossAndPan.h"
+#include "ui/main/ViewZoom.h"
 
 // The main view from the keyboard, once a pick has given it the focus: the crosshair moves by
 // picture pixels and comes into view, Enter or Space picks under it, and Ctrl with +, - or 0

@@ -1,8 +1,8 @@
-#include "ViewZoom.h"
+#include "ui/main/ViewZoom.h"
 
-#include "DocumentView.h"
-#include "ViewGeometry.h"
-#include "ZoomScale.h"
+#include "ui/ViewGeometry.h"
+#include "ui/main/DocumentView.h"
+#include "ui/main/ZoomScale.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ColourPick.h"
-#include "CrossAndPan.h"
-#include "Events.h"
-#include "Form.h"
-#include "Image.h"
-#include "PictureDocument.h"
+#include "toolkit/Events.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "ui/PictureDocument.h"
+#include "ui/main/ColourPick.h"
+#include "ui/main/CrossAndPan.h"
 
 #include <cstdint>
 

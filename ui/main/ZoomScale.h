@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Image.h"
-#include "ViewGeometry.h"
+#include "toolkit/Image.h"
+#include "ui/ViewGeometry.h"
 
 #include <algorithm>
 #include <array>
