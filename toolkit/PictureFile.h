@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "toolkit/PngFile.h"
 
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/FileReplacement.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/FileReplacement.h"
 #include "toolkit/qt/BitmapRows.h"
 
 #include <QBuffer>

@@ -3,8 +3,8 @@
 #include "tests/support/RasterTestSupport.h"
 #include "tests/support/WorkDirectory.h"
 #include "toolkit/PictureFile.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/Exceptions.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "toolkit/qt/FileWithoutRange.h"
 
-#include "toolkit/graphics/FileRead.h"
+#include "toolkit/base/FileRead.h"
 
 #include <algorithm>
 

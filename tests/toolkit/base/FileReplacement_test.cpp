@@ -1,7 +1,7 @@
-#include "toolkit/graphics/FileReplacement.h"
+#include "toolkit/base/FileReplacement.h"
 
 #include "tests/support/WorkDirectory.h"
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "toolkit/graphics/StrToInt.h"
+#include "toolkit/base/StrToInt.h"
 
 #include "engine/HexDigits.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/QuotedText.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/QuotedText.h"
 
 #include <cstddef>
 #include <optional>

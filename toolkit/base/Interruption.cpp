@@ -1,6 +1,6 @@
-#include "toolkit/graphics/Interruption.h"
+#include "toolkit/base/Interruption.h"
 
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 #include <array>
 #include <atomic>

@@ -1,7 +1,7 @@
-#include "toolkit/graphics/FileReplacement.h"
+#include "toolkit/base/FileReplacement.h"
 
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/Interruption.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/Interruption.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/DateTime.h"
+#include "toolkit/base/DateTime.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/FileRead.h"
+#include "toolkit/base/FileRead.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
-#include "toolkit/graphics/StrToInt.h"
+#include "toolkit/base/StrToInt.h"
 
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 
