@@ -1,4 +1,4 @@
-#include "toolkit/qt/ColourProfile.h"
+#include "toolkit/picturefile/qt/ColourProfile.h"
 
 #include <QColorSpace>
 #include <QColorTransform>

@@ -1,4 +1,4 @@
-#include "toolkit/PictureFile.h"
+#include "toolkit/picturefile/PictureFile.h"
 
 #include "tests/support/WorkDirectory.h"
 #include "tests/toolkit/EncodedPicture.h"

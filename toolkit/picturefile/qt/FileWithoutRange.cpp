@@ -1,4 +1,4 @@
-#include "toolkit/qt/FileWithoutRange.h"
+#include "toolkit/picturefile/qt/FileWithoutRange.h"
 
 #include "toolkit/base/FileRead.h"
 

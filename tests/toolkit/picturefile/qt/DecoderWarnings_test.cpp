@@ -1,4 +1,4 @@
-#include "toolkit/qt/DecoderWarnings.h"
+#include "toolkit/picturefile/qt/DecoderWarnings.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "toolkit/qt/BitmapFromImage.h"
+#include "toolkit/picturefile/qt/BitmapFromImage.h"
 
 #include "engine/RgbToSrgb.h"
 #include "engine/RowChunks.h"

@@ -1,4 +1,4 @@
-#include "toolkit/qt/ExifTransformation.h"
+#include "toolkit/picturefile/qt/ExifTransformation.h"
 
 QImageIOHandler::Transformations TransformationOfExif(int orientation) {
   switch (orientation) {

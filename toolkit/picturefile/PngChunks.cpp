@@ -1,8 +1,8 @@
-#include "toolkit/graphics/PngChunks.h"
+#include "toolkit/picturefile/PngChunks.h"
 
 #include "toolkit/base/FileRead.h"
-#include "toolkit/graphics/ByteOrder.h"
-#include "toolkit/graphics/ExifOrientation.h"
+#include "toolkit/picturefile/ByteOrder.h"
+#include "toolkit/picturefile/ExifOrientation.h"
 
 #include <algorithm>
 #include <array>

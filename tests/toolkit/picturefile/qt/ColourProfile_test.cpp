@@ -1,10 +1,10 @@
-#include "toolkit/qt/ColourProfile.h"
+#include "toolkit/picturefile/qt/ColourProfile.h"
 #include "tests/support/WorkDirectory.h"
 #include "tests/toolkit/EncodedPicture.h"
 #include "tests/toolkit/PictureFixtures.h"
-#include "toolkit/PictureFile.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/qt/BitmapFromImage.h"
+#include "toolkit/picturefile/PictureFile.h"
+#include "toolkit/picturefile/qt/BitmapFromImage.h"
 
 #include <QColorSpace>
 #include <QImage>

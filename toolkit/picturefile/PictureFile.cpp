@@ -1,16 +1,16 @@
-#include "toolkit/PictureFile.h"
+#include "toolkit/picturefile/PictureFile.h"
 
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/ExifOrientation.h"
-#include "toolkit/graphics/PictureStructure.h"
-#include "toolkit/graphics/PngChunks.h"
-#include "toolkit/graphics/WebpChunks.h"
-#include "toolkit/qt/BitmapFromImage.h"
-#include "toolkit/qt/ColourProfile.h"
-#include "toolkit/qt/DecoderWarnings.h"
-#include "toolkit/qt/ExifTransformation.h"
-#include "toolkit/qt/FileWithoutRange.h"
-#include "toolkit/qt/TransparentColour.h"
+#include "toolkit/picturefile/ExifOrientation.h"
+#include "toolkit/picturefile/PictureStructure.h"
+#include "toolkit/picturefile/PngChunks.h"
+#include "toolkit/picturefile/WebpChunks.h"
+#include "toolkit/picturefile/qt/BitmapFromImage.h"
+#include "toolkit/picturefile/qt/ColourProfile.h"
+#include "toolkit/picturefile/qt/DecoderWarnings.h"
+#include "toolkit/picturefile/qt/ExifTransformation.h"
+#include "toolkit/picturefile/qt/FileWithoutRange.h"
+#include "toolkit/picturefile/qt/TransparentColour.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "toolkit/qt/TransparentColour.h"
+#include "toolkit/picturefile/qt/TransparentColour.h"
 
 #include <QRgba64>
 

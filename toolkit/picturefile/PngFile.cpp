@@ -1,4 +1,4 @@
-#include "toolkit/PngFile.h"
+#include "toolkit/picturefile/PngFile.h"
 
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/FileReplacement.h"

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/ExifOrientation.h"
+#include "toolkit/picturefile/ExifOrientation.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/PictureStructure.h"
+#include "toolkit/picturefile/PictureStructure.h"
 
 #include "tests/support/WorkDirectory.h"
 

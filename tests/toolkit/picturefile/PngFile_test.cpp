@@ -1,10 +1,10 @@
-#include "toolkit/PngFile.h"
+#include "toolkit/picturefile/PngFile.h"
 
 #include "tests/support/RasterTestSupport.h"
 #include "tests/support/WorkDirectory.h"
-#include "toolkit/PictureFile.h"
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/picturefile/PictureFile.h"
 
 #include <QImage>
 #include <QImageReader>

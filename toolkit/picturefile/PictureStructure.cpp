@@ -1,7 +1,7 @@
-#include "toolkit/graphics/PictureStructure.h"
+#include "toolkit/picturefile/PictureStructure.h"
 
 #include "toolkit/base/FileRead.h"
-#include "toolkit/graphics/ByteOrder.h"
+#include "toolkit/picturefile/ByteOrder.h"
 
 #include <algorithm>
 #include <array>
