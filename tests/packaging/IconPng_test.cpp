@@ -1,4 +1,4 @@
-#include "packaging/icon/PngFile.h"
+#include "packaging/icon/IconPng.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/support/WholeFile.h"
 
@@ -57,7 +57,7 @@ IconRaster Sample(int side) {
   return icon;
 }
 
-TEST(PngFile, EncodesAnRgbaImageWithItsPixelsUnchanged) {
+TEST(IconPng, EncodesAnRgbaImageWithItsPixelsUnchanged) {
   const IconRaster icon = Sample(5);
   const std::vector<Chunk> chunks = ReadChunks(EncodePng(icon));
   ASSERT_EQ(chunks.size(), 3u);
@@ -89,14 +89,14 @@ TEST(PngFile, EncodesAnRgbaImageWithItsPixelsUnchanged) {
   }
 }
 
-TEST(PngFile, RefusesPixelsThatDoNotFillTheSquare) {
+TEST(IconPng, RefusesPixelsThatDoNotFillTheSquare) {
   IconRaster icon = Sample(4);
   icon.rgba.pop_back();
   EXPECT_THROW(EncodePng(icon), std::invalid_argument);
   EXPECT_THROW(EncodePng(IconRaster{}), std::invalid_argument);
 }
 
-TEST(PngFile, WritesTheEncodedBytesAndNamesAFileItCannotWrite) {
+TEST(IconPng, WritesTheEncodedBytesAndNamesAFileItCannotWrite) {
   const TemporaryDirectory temporary("shadecube-png");
   const std::filesystem::path& directory = temporary.Path();
   const IconRaster icon = Sample(3);

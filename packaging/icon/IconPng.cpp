@@ -1,4 +1,4 @@
-#include "packaging/icon/PngFile.h"
+#include "packaging/icon/IconPng.h"
 
 #include <zlib.h>
 
