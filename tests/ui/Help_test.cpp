@@ -1,5 +1,6 @@
 #include "tests/ui/WindowsFixture.h"
 
+#include "tests/support/PackageVersion.h"
 #include "toolkit/qt/Widgets.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -98,6 +99,19 @@ TEST_F(ActiveWindowsTest, F1ShowsEveryControlKeyAndMouseActionInItsPlace) {
   ASSERT_NE(firstLineEnd, std::string::npos);
   EXPECT_EQ(text.substr(0, firstLineEnd).rfind("ShadeCube ", 0), 0u) << text;
   EXPECT_EQ(text.substr(firstLineEnd), kHelpAfterVersion);
+}
+
+// The help names the version the package is made with (the configure step's), not one of its own.
+TEST_F(ActiveWindowsTest, HelpNamesThePackagesVersion) {
+  const std::string version = PackageVersion(SHADECUBE_BUILD_DIR);
+  ASSERT_FALSE(version.empty());
+  PressKeyOn(Form1->Button4, Qt::Key_F1);
+  QWidget* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  const auto* label = help->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString().rfind("ShadeCube " + version + "\n", 0), 0u)
+      << label->text().toStdString();
 }
 
 }  // namespace
