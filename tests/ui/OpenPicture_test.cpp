@@ -1,7 +1,7 @@
 #include "tests/ui/WindowsFixture.h"
 
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/WholeFile.h"
-#include "tests/toolkit/PictureFixtures.h"
 #include "tests/ui/TestPictures.h"
 #include "toolkit/picturefile/PictureFile.h"
 #include "ui/Startup.h"

@@ -1,8 +1,8 @@
 #include "toolkit/picturefile/PictureFile.h"
 
+#include "tests/support/EncodedPicture.h"
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/WorkDirectory.h"
-#include "tests/toolkit/EncodedPicture.h"
-#include "tests/toolkit/PictureFixtures.h"
 #include "toolkit/graphics/Bitmap.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "tests/toolkit/PictureFixtures.h"
+#include "tests/support/PictureFixtures.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/toolkit/PictureFixtures.h"
+#include "tests/support/PictureFixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,5 +1,5 @@
-#include "toolkit/graphics/Bitmap.h"
 #include "toolkit/picturefile/qt/BitmapFromImage.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <QImage>
 
