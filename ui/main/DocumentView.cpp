@@ -1,6 +1,6 @@
 #include "ui/main/DocumentView.h"
 
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 void ShowDocumentPicture(TImage& view, const PictureDocument& document) {
   // The old picture goes first, so that the two are never held at once.

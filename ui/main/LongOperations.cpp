@@ -2,8 +2,8 @@
 
 #include "engine/CubeGenerator.h"
 #include "engine/ShadeBandScan.h"
-#include "toolkit/graphics/DateTime.h"
-#include "toolkit/graphics/StrToInt.h"
+#include "toolkit/base/DateTime.h"
+#include "toolkit/base/StrToInt.h"
 #include "ui/main/DocumentView.h"
 
 #include <cstdint>

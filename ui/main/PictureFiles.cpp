@@ -1,9 +1,9 @@
 #include "ui/main/PictureFiles.h"
 
-#include "toolkit/PictureFile.h"
-#include "toolkit/PngFile.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/graphics/BmpFile.h"
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/picturefile/PictureFile.h"
+#include "toolkit/picturefile/PngFile.h"
 #include "ui/SavedPictureFormat.h"
 #include "ui/main/DocumentView.h"
 
