@@ -46,6 +46,5 @@ private:
   TImage& view_;
   TChannelBoxes boxes_;
   const TMainWindowLinks& links_;
-  // NOLINTNEXTLINE(readability-identifier-naming): the name the behaviour is described in.
   TColor FPickColor = clBlack;
 };

@@ -35,12 +35,10 @@ private:
   TForm& form_;
   TImage& view_;
   ColourPick& pick_;
-  // NOLINTBEGIN(readability-identifier-naming): the names the behaviour is described in.
   std::int32_t FCrossX = -1;
   std::int32_t FCrossY = -1;
   bool FCrossShown = false;
   bool FPanning = false;
   std::int32_t FPanX = 0;  // pan anchor, picture pixels
   std::int32_t FPanY = 0;
-  // NOLINTEND(readability-identifier-naming)
 };

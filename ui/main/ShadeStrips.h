@@ -43,6 +43,5 @@ private:
   TControls controls_;
   const ColourPick& pick_;
   // The strips as last drawn, for copying and exporting them.
-  // NOLINTNEXTLINE(readability-identifier-naming): the state keeps the window's name for it.
   ShadeList FDrawnShades;
 };

@@ -46,11 +46,9 @@ private:
   TImage& view_;
   CrossAndPan& cross_;
   ColourPick& pick_;
-  // NOLINTBEGIN(readability-identifier-naming): the state keeps the window's names for it.
   // Ctrl + wheel turns not yet a whole notch, toward one zoom step.
   int FWheelZoomAngle = 0;
   // The outer size FollowResize last restored the picture for; -1 until the first sizing.
   int FSizedWidth = -1;
   int FSizedHeight = -1;
-  // NOLINTEND(readability-identifier-naming)
 };
