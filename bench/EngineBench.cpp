@@ -1,11 +1,11 @@
-#include "BufferRaster.h"
-#include "ColourSearch.h"
-#include "ColourText.h"
-#include "CssColourParser.h"
-#include "CssColourText.h"
-#include "CubeGenerator.h"
-#include "NearestCssName.h"
-#include "ShadeBandScan.h"
+#include "engine/ColourSearch.h"
+#include "engine/ColourText.h"
+#include "engine/CssColourParser.h"
+#include "engine/CssColourText.h"
+#include "engine/CubeGenerator.h"
+#include "engine/NearestCssName.h"
+#include "engine/ShadeBandScan.h"
+#include "tests/support/BufferRaster.h"
 
 #include <benchmark/benchmark.h>
 

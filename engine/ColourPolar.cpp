@@ -1,4 +1,4 @@
-#include "ColourPolar.h"
+#include "engine/ColourPolar.h"
 
 #include <algorithm>
 #include <cmath>

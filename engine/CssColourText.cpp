@@ -1,9 +1,9 @@
-#include "CssColourText.h"
+#include "engine/CssColourText.h"
 
-#include "ColourPolar.h"
-#include "CssLab.h"
-#include "HueForms.h"
-#include "OkLab.h"
+#include "engine/ColourPolar.h"
+#include "engine/CssLab.h"
+#include "engine/HueForms.h"
+#include "engine/OkLab.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "CssLab.h"
+#include "engine/CssLab.h"
 
-#include "ColourMatrix.h"
-#include "SrgbTransfer.h"
-#include "SrgbXyz.h"
+#include "engine/ColourMatrix.h"
+#include "engine/SrgbTransfer.h"
+#include "engine/SrgbXyz.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "OkLab.h"
+#include "engine/ColourValue.h"
+#include "engine/OkLab.h"
 
 // CIE Lab as CSS Color 4 defines lab() and lch(): over a D50 white, reached from sRGB's D65 by
 // Bradford adaptation with CSS Color 4's published matrices. Lightness 0-100. Not CieLab, whose

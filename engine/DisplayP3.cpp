@@ -1,8 +1,8 @@
-#include "DisplayP3.h"
+#include "engine/DisplayP3.h"
 
-#include "ColourMatrix.h"
-#include "SrgbTransfer.h"
-#include "SrgbXyz.h"
+#include "engine/ColourMatrix.h"
+#include "engine/SrgbTransfer.h"
+#include "engine/SrgbXyz.h"
 
 namespace {
 

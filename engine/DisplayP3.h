@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OkLab.h"
+#include "engine/OkLab.h"
 
 // Display P3 (the gamut of wide screens: DCI-P3 primaries, the D65 white and sRGB's transfer
 // curve) as color(display-p3 r g b) writes it. Channels 0-1 inside Display P3, any real number

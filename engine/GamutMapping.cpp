@@ -1,8 +1,8 @@
-#include "GamutMapping.h"
+#include "engine/GamutMapping.h"
 
-#include "ColourPolar.h"
-#include "OkLab.h"
-#include "SrgbTransfer.h"
+#include "engine/ColourPolar.h"
+#include "engine/OkLab.h"
+#include "engine/SrgbTransfer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OkLab.h"
-#include "SrgbTriple.h"
+#include "engine/OkLab.h"
+#include "engine/SrgbTriple.h"
 
 // CSS Color 4's gamut mapping into sRGB: keeps OKLCH lightness and hue and reduces chroma by
 // bisection until the clipped colour is within a just-noticeable deltaE OK (0.02) of the

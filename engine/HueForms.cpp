@@ -1,4 +1,4 @@
-#include "HueForms.h"
+#include "engine/HueForms.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "SrgbTriple.h"
+#include "engine/ColourValue.h"
+#include "engine/SrgbTriple.h"
 
 #include <optional>
 

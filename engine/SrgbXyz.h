@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColourMatrix.h"
+#include "engine/ColourMatrix.h"
 
 // Linear sRGB to CIE XYZ over the D65 white and back, CSS Color 4's rational matrices (derived
 // from the sRGB primaries and the D65 chromaticity).

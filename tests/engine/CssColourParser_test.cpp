@@ -1,8 +1,8 @@
-#include "CssColourParser.h"
+#include "engine/CssColourParser.h"
 
-#include "ColourValuePrinter.h"
-#include "GamutMapping.h"
-#include "OkLab.h"
+#include "engine/GamutMapping.h"
+#include "engine/OkLab.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

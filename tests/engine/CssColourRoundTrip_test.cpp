@@ -1,7 +1,7 @@
-#include "ColourText.h"
-#include "CssColourParser.h"
-#include "CssColourText.h"
-#include "RowChunks.h"
+#include "engine/ColourText.h"
+#include "engine/CssColourParser.h"
+#include "engine/CssColourText.h"
+#include "engine/RowChunks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CssColourText.h"
+#include "engine/CssColourText.h"
 
-#include "ColourValuePrinter.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

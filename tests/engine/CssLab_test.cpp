@@ -1,6 +1,6 @@
-#include "CssLab.h"
+#include "engine/CssLab.h"
 
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "GamutMapping.h"
+#include "engine/GamutMapping.h"
 
-#include "ColourPolar.h"
-#include "DisplayP3.h"
-#include "OkLab.h"
-#include "SrgbTransfer.h"
+#include "engine/ColourPolar.h"
+#include "engine/DisplayP3.h"
+#include "engine/OkLab.h"
+#include "engine/SrgbTransfer.h"
 
 #include <gtest/gtest.h>
 
