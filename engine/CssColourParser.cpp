@@ -527,15 +527,11 @@ std::optional<CssColour> HexColour(std::string_view digits) {
   const std::size_t perChannel = digits.size() <= 4 ? 1 : 2;
   std::array<int, 4> channels{0, 0, 0, 255};
   for (std::size_t channel = 0; channel < digits.size() / perChannel; ++channel) {
-    int value = 0;
-    for (std::size_t i = 0; i < perChannel; ++i) {
-      const std::optional<unsigned> digit = HexDigitValue(digits[channel * perChannel + i]);
-      if (!digit) {
-        return std::nullopt;
-      }
-      value = value * 16 + static_cast<int>(*digit);
+    const std::optional<int> value = HexChannel(digits.substr(channel * perChannel, perChannel));
+    if (!value) {
+      return std::nullopt;
     }
-    channels[channel] = perChannel == 1 ? value * 17 : value;
+    channels[channel] = *value;
   }
   return CssColour{ColourValue::FromChannels(channels[0], channels[1], channels[2]),
                    channels[3] == 255, false};

@@ -5,44 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace {
 
-struct LabCase {
-  std::string what;
-  int red;
-  int green;
-  int blue;
-  CssLab lab;
-};
-
-void PrintTo(const LabCase& c, std::ostream* out) {
-  *out << c.what << " should be lab(" << c.lab.lightness << " " << c.lab.a << " " << c.lab.b << ")";
-}
-
-class CssLabTable : public testing::TestWithParam<LabCase> {};
-
-TEST_P(CssLabTable, MatchesThePublishedValues) {
-  const LabCase& c = GetParam();
-  const CssLab lab = CssLabOf(ColourValue::FromChannels(c.red, c.green, c.blue));
-  EXPECT_NEAR(lab.lightness, c.lab.lightness, 0.5e-2);
-  EXPECT_NEAR(lab.a, c.lab.a, 0.5e-2);
-  EXPECT_NEAR(lab.b, c.lab.b, 0.5e-2);
-}
-
-// #FF0000 as the colour-info window writes it, and the sRGB (D65) white at (100, 0, 0) once
-// adapted to D50. (The CSS test suite's Lab greens are read back in the parser's table.)
-INSTANTIATE_TEST_SUITE_P(Published, CssLabTable,
-                         testing::ValuesIn(std::vector<LabCase>{
-                             {"red", 255, 0, 0, {54.29, 80.80, 69.89}},
-                             {"white", 255, 255, 255, {100.0, 0.0, 0.0}},
-                             {"black", 0, 0, 0, {0.0, 0.0, 0.0}},
-                         }));
-
-// Lab back to linear light, across the cube's colours and both parts of the Lab curve.
+// CssLabOf's published values are checked through LabText's and LchText's table; here, that Lab
+// goes back to the linear light it came from, across the cube and both parts of the Lab curve.
 TEST(CssLab, GoesBackToTheLinearLightItCameFrom) {
   for (std::uint32_t raw = 0; raw < (1u << 24); raw += 4099) {
     const ColourValue colour(raw);
