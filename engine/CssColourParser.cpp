@@ -10,7 +10,6 @@
 #include "engine/HexDigits.h"
 #include "engine/HueForms.h"
 #include "engine/OkLab.h"
-#include "engine/SrgbTransfer.h"
 #include "engine/SrgbTriple.h"
 
 #include <algorithm>
@@ -302,10 +301,6 @@ ColourValue RoundedColour(const SrgbTriple& c) {
 // this is twice that, and a hundred times below what one can see).
 constexpr double kInsideTolerance = 0.0002;
 
-SrgbTriple Clipped(const SrgbTriple& c) {
-  return {std::clamp(c.red, 0.0, 1.0), std::clamp(c.green, 0.0, 1.0), std::clamp(c.blue, 0.0, 1.0)};
-}
-
 bool RoundsIntoBytes(const SrgbTriple& c) {
   const auto inside = [](double channel) {
     return channel * 255.0 >= -0.5 && channel * 255.0 < 255.5;
@@ -317,19 +312,14 @@ bool InsideSrgb(const SrgbTriple& c, const OkLab& lab) {
   if (RoundsIntoBytes(c)) {
     return true;
   }
-  const SrgbTriple clipped = Clipped(c);
-  const OkLab clippedLab = OkLabFromLinearSrgb({ExtendedLinearFromSrgb(clipped.red),
-                                                ExtendedLinearFromSrgb(clipped.green),
-                                                ExtendedLinearFromSrgb(clipped.blue)});
-  return DeltaEOk(clippedLab, lab) < kInsideTolerance;
+  return DeltaEOk(OkLabFromLinearSrgb(LinearRgbOf(Clipped(c))), lab) < kInsideTolerance;
 }
 
 // A colour that may lie outside sRGB, from its linear light and, where it was written in
 // OKLab, from that (which gamut mapping starts from); nothing where the numbers are too large
 // to give a colour.
 std::optional<CssColour> WithGamut(const LinearRgb& linear, const OkLab& lab, double alpha) {
-  const SrgbTriple c{ExtendedSrgbFromLinear(linear.red), ExtendedSrgbFromLinear(linear.green),
-                     ExtendedSrgbFromLinear(linear.blue)};
+  const SrgbTriple c = SrgbTripleOf(linear);
   if (!std::isfinite(c.red) || !std::isfinite(c.green) || !std::isfinite(c.blue)) {
     return std::nullopt;
   }
@@ -358,7 +348,7 @@ std::optional<Values> Read(const Components& components,
   return values;
 }
 
-template <int kHundredPercent>
+template <double kHundredPercent>
 std::optional<double> Scaled(const Token& token) {
   return NumberOrPercentage(token, kHundredPercent);
 }
@@ -369,42 +359,13 @@ std::optional<double> Fraction(const Token& token) {
   return percent ? std::optional<double>(std::clamp(*percent / 100.0, 0.0, 1.0)) : std::nullopt;
 }
 
-std::optional<double> UnitFraction(const Token& token) {
-  return NumberOrPercentage(token, 1.0);
-}
-
-std::optional<double> OkScaled(const Token& token) {
-  return NumberOrPercentage(token, 0.4);
-}
-
-enum class Form { Rgb, Hsl, Hsv, Hwb, Lab, Lch, OkLab, OkLch, Color };
-
-struct FunctionName {
-  std::string_view name;
-  Form form;
-  bool commasAllowed;
-};
-
-constexpr std::array<FunctionName, 11> kFunctions{{
-    {"rgb", Form::Rgb, true},
-    {"rgba", Form::Rgb, true},
-    {"hsl", Form::Hsl, true},
-    {"hsla", Form::Hsl, true},
-    {"hsv", Form::Hsv, true},
-    {"hwb", Form::Hwb, false},
-    {"lab", Form::Lab, false},
-    {"lch", Form::Lch, false},
-    {"oklab", Form::OkLab, false},
-    {"oklch", Form::OkLch, false},
-    {"color", Form::Color, false},
-}};
-
 std::optional<CssColour> RgbColour(const Components& components, double alpha) {
   const auto& [red, green, blue] = components.values;
   if (components.commas && (green.kind != red.kind || blue.kind != red.kind)) {
     return std::nullopt;
   }
-  const std::optional<Values> v = Read(components, {&Scaled<255>, &Scaled<255>, &Scaled<255>});
+  const std::optional<Values> v =
+      Read(components, {&Scaled<255.0>, &Scaled<255.0>, &Scaled<255.0>});
   if (!v) {
     return std::nullopt;
   }
@@ -414,8 +375,8 @@ std::optional<CssColour> RgbColour(const Components& components, double alpha) {
 }
 
 // The hue forms: hue, then two fractions clamped to 0-1, which keeps them inside sRGB.
-std::optional<CssColour> HueFormColour(const Components& components, double alpha,
-                                       SrgbTriple (*toSrgb)(double, double, double)) {
+template <SrgbTriple (*kToSrgb)(double, double, double)>
+std::optional<CssColour> HueFormColour(const Components& components, double alpha) {
   if (components.commas && (components.values[1].kind != TokenKind::Percentage ||
                             components.values[2].kind != TokenKind::Percentage)) {
     return std::nullopt;
@@ -424,32 +385,43 @@ std::optional<CssColour> HueFormColour(const Components& components, double alph
   if (!v) {
     return std::nullopt;
   }
-  return CssColour{RoundedColour(toSrgb((*v)[0], (*v)[1], (*v)[2])), alpha >= 1.0, false};
+  return CssColour{RoundedColour(kToSrgb((*v)[0], (*v)[1], (*v)[2])), alpha >= 1.0, false};
 }
 
-std::optional<CssColour> LabColour(const Components& components, double alpha, bool polar) {
+// lab() and lch(): lightness 0-100 (100% is 100), a and b with 100% at 125, chroma at 150.
+struct CssLabSpace {
+  static constexpr double kFullLightness = 100.0;
+  static constexpr double kFullAxis = 125.0;
+  static constexpr double kFullChroma = 150.0;
+  static std::optional<CssColour> Colour(double lightness, const OpponentAxes& axes, double alpha) {
+    return WithGamut(LinearSrgbFromCssLab({lightness, axes.a, axes.b}), alpha);
+  }
+};
+
+// oklab() and oklch(): lightness 0-1 (100% is 1), a, b and chroma with 100% at 0.4.
+struct OkLabSpace {
+  static constexpr double kFullLightness = 1.0;
+  static constexpr double kFullAxis = 0.4;
+  static constexpr double kFullChroma = 0.4;
+  static std::optional<CssColour> Colour(double lightness, const OpponentAxes& axes, double alpha) {
+    const OkLab lab{lightness, axes.a, axes.b};
+    return WithGamut(LinearSrgbFromOkLab(lab), lab, alpha);
+  }
+};
+
+// Lightness clamped to its range, then the two axes, or chroma and hue for the polar form.
+template <typename Space, bool kPolar>
+std::optional<CssColour> LabFormColour(const Components& components, double alpha) {
+  constexpr auto kLightness = &Scaled<Space::kFullLightness>;
   const std::optional<Values> v =
-      polar ? Read(components, {&Scaled<100>, &Scaled<150>, &Hue})
-            : Read(components, {&Scaled<100>, &Scaled<125>, &Scaled<125>});
+      kPolar ? Read(components, {kLightness, &Scaled<Space::kFullChroma>, &Hue})
+             : Read(components, {kLightness, &Scaled<Space::kFullAxis>, &Scaled<Space::kFullAxis>});
   if (!v) {
     return std::nullopt;
   }
   const OpponentAxes axes =
-      polar ? OpponentAxesOf({(*v)[1], (*v)[2]}) : OpponentAxes{(*v)[1], (*v)[2]};
-  const CssLab lab{std::clamp((*v)[0], 0.0, 100.0), axes.a, axes.b};
-  return WithGamut(LinearSrgbFromCssLab(lab), alpha);
-}
-
-std::optional<CssColour> OkLabColour(const Components& components, double alpha, bool polar) {
-  const std::optional<Values> v = polar ? Read(components, {&UnitFraction, &OkScaled, &Hue})
-                                        : Read(components, {&UnitFraction, &OkScaled, &OkScaled});
-  if (!v) {
-    return std::nullopt;
-  }
-  const OpponentAxes axes =
-      polar ? OpponentAxesOf({(*v)[1], (*v)[2]}) : OpponentAxes{(*v)[1], (*v)[2]};
-  const OkLab lab{std::clamp((*v)[0], 0.0, 1.0), axes.a, axes.b};
-  return WithGamut(LinearSrgbFromOkLab(lab), lab, alpha);
+      kPolar ? OpponentAxesOf({(*v)[1], (*v)[2]}) : OpponentAxes{(*v)[1], (*v)[2]};
+  return Space::Colour(std::clamp((*v)[0], 0.0, Space::kFullLightness), axes, alpha);
 }
 
 // color(space r g b [/ alpha]) for the sRGB and Display P3 spaces.
@@ -463,14 +435,12 @@ std::optional<CssColour> ColorFunctionColour(std::span<const Token> arguments) {
     return std::nullopt;
   }
   const std::optional<double> alpha = Alpha(components->alpha);
-  const std::optional<Values> v = Read(*components, {&UnitFraction, &UnitFraction, &UnitFraction});
+  const std::optional<Values> v = Read(*components, {&Scaled<1.0>, &Scaled<1.0>, &Scaled<1.0>});
   if (!alpha || !v) {
     return std::nullopt;
   }
   if (SameName(space, "srgb")) {
-    return WithGamut({ExtendedLinearFromSrgb((*v)[0]), ExtendedLinearFromSrgb((*v)[1]),
-                      ExtendedLinearFromSrgb((*v)[2])},
-                     *alpha);
+    return WithGamut(LinearRgbOf({(*v)[0], (*v)[1], (*v)[2]}), *alpha);
   }
   if (SameName(space, "display-p3")) {
     return WithGamut(LinearSrgbFromDisplayP3((*v)[0], (*v)[1], (*v)[2]), *alpha);
@@ -478,15 +448,34 @@ std::optional<CssColour> ColorFunctionColour(std::span<const Token> arguments) {
   return std::nullopt;
 }
 
+struct ColourFunction {
+  std::string_view name;
+  bool commasAllowed;
+  std::optional<CssColour> (*colour)(const Components&, double alpha);
+};
+
+constexpr std::array<ColourFunction, 10> kFunctions{{
+    {"rgb", true, &RgbColour},
+    {"rgba", true, &RgbColour},
+    {"hsl", true, &HueFormColour<&SrgbFromHsl>},
+    {"hsla", true, &HueFormColour<&SrgbFromHsl>},
+    {"hsv", true, &HueFormColour<&SrgbFromHsv>},
+    {"hwb", false, &HueFormColour<&SrgbFromHwb>},
+    {"lab", false, &LabFormColour<CssLabSpace, false>},
+    {"lch", false, &LabFormColour<CssLabSpace, true>},
+    {"oklab", false, &LabFormColour<OkLabSpace, false>},
+    {"oklch", false, &LabFormColour<OkLabSpace, true>},
+}};
+
 std::optional<CssColour> FunctionColour(std::string_view name, std::span<const Token> arguments) {
+  if (SameName(name, "color")) {
+    return ColorFunctionColour(arguments);
+  }
   const auto* function =
       std::find_if(kFunctions.begin(), kFunctions.end(),
-                   [&](const FunctionName& f) { return SameName(name, f.name); });
+                   [&](const ColourFunction& f) { return SameName(name, f.name); });
   if (function == kFunctions.end()) {
     return std::nullopt;
-  }
-  if (function->form == Form::Color) {
-    return ColorFunctionColour(arguments);
   }
   const std::optional<Components> components = Split(arguments, function->commasAllowed);
   if (!components) {
@@ -496,27 +485,7 @@ std::optional<CssColour> FunctionColour(std::string_view name, std::span<const T
   if (!alpha) {
     return std::nullopt;
   }
-  switch (function->form) {
-    case Form::Rgb:
-      return RgbColour(*components, *alpha);
-    case Form::Hsl:
-      return HueFormColour(*components, *alpha, &SrgbFromHsl);
-    case Form::Hsv:
-      return HueFormColour(*components, *alpha, &SrgbFromHsv);
-    case Form::Hwb:
-      return HueFormColour(*components, *alpha, &SrgbFromHwb);
-    case Form::Lab:
-      return LabColour(*components, *alpha, false);
-    case Form::Lch:
-      return LabColour(*components, *alpha, true);
-    case Form::OkLab:
-      return OkLabColour(*components, *alpha, false);
-    case Form::OkLch:
-      return OkLabColour(*components, *alpha, true);
-    case Form::Color:
-      break;
-  }
-  return std::nullopt;
+  return function->colour(*components, *alpha);
 }
 
 // 3, 4, 6 or 8 hexadecimal digits: red, green, blue and perhaps alpha, a digit d standing for dd.

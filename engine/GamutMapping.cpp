@@ -2,9 +2,6 @@
 
 #include "engine/ColourPolar.h"
 #include "engine/OkLab.h"
-#include "engine/SrgbTransfer.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -21,24 +18,9 @@ bool InGamut(const SrgbTriple& c) {
   return inside(c.red) && inside(c.green) && inside(c.blue);
 }
 
-SrgbTriple Clipped(const SrgbTriple& c) {
-  return {std::clamp(c.red, 0.0, 1.0), std::clamp(c.green, 0.0, 1.0), std::clamp(c.blue, 0.0, 1.0)};
-}
-
-OkLab OkLabOfSrgb(const SrgbTriple& c) {
-  return OkLabFromLinearSrgb({ExtendedLinearFromSrgb(c.red), ExtendedLinearFromSrgb(c.green),
-                              ExtendedLinearFromSrgb(c.blue)});
-}
-
 OkLab OkLabOfOkLch(const OkLch& c) {
   const OpponentAxes axes = OpponentAxesOf(c.polar);
   return {c.lightness, axes.a, axes.b};
-}
-
-SrgbTriple SrgbOfOkLab(const OkLab& lab) {
-  const LinearRgb linear = LinearSrgbFromOkLab(lab);
-  return {ExtendedSrgbFromLinear(linear.red), ExtendedSrgbFromLinear(linear.green),
-          ExtendedSrgbFromLinear(linear.blue)};
 }
 
 }  // namespace
@@ -50,13 +32,13 @@ SrgbTriple GamutMapped(const OkLab& origin) {
   if (origin.lightness <= 0.0) {
     return {0.0, 0.0, 0.0};
   }
-  const SrgbTriple originSrgb = SrgbOfOkLab(origin);
+  const SrgbTriple originSrgb = SrgbTripleOf(LinearSrgbFromOkLab(origin));
   if (InGamut(originSrgb)) {
     return originSrgb;
   }
   OkLch current{origin.lightness, ChromaHueOf({origin.a, origin.b})};
   SrgbTriple clipped = Clipped(originSrgb);
-  if (DeltaEOk(OkLabOfSrgb(clipped), origin) < kJustNoticeable) {
+  if (DeltaEOk(OkLabFromLinearSrgb(LinearRgbOf(clipped)), origin) < kJustNoticeable) {
     return clipped;
   }
   double low = 0.0;
@@ -65,13 +47,13 @@ SrgbTriple GamutMapped(const OkLab& origin) {
   while (high - low > kChromaStep) {
     current.polar.chroma = (low + high) / 2.0;
     const OkLab currentLab = OkLabOfOkLch(current);
-    const SrgbTriple currentSrgb = SrgbOfOkLab(currentLab);
+    const SrgbTriple currentSrgb = SrgbTripleOf(LinearSrgbFromOkLab(currentLab));
     if (lowInGamut && InGamut(currentSrgb)) {
       low = current.polar.chroma;
       continue;
     }
     clipped = Clipped(currentSrgb);
-    const double difference = DeltaEOk(OkLabOfSrgb(clipped), currentLab);
+    const double difference = DeltaEOk(OkLabFromLinearSrgb(LinearRgbOf(clipped)), currentLab);
     if (difference < kJustNoticeable) {
       if (kJustNoticeable - difference < kChromaStep) {
         return clipped;
