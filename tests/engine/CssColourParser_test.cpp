@@ -1,5 +1,6 @@
 #include "engine/CssColourParser.h"
 
+#include "engine/CssNamedColours.h"
 #include "engine/GamutMapping.h"
 #include "engine/OkLab.h"
 #include "tests/support/ColourValuePrinter.h"
@@ -220,6 +221,21 @@ INSTANTIATE_TEST_SUITE_P(
         "color(1 0 0)", "color(rec2020 1 0 0)", "color(srgb 1 0)", "color(srgb, 1, 0, 0)",
         // Numbers too large to be a colour.
         "rgb(1e400 0 0)", "lab(50 1e300 0)"));
+
+TEST(CssColourParser, ReadsEveryNamedColourInEitherCase) {
+  for (const CssNamedColour& named : CssNamedColours()) {
+    std::string upper(named.name);
+    for (char& c : upper) {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+    for (const std::string& name : {std::string(named.name), upper}) {
+      const std::optional<CssColour> read = ParseCssColour(name);
+      ASSERT_TRUE(read.has_value()) << name;
+      EXPECT_EQ(read->colour, named.colour) << name;
+      EXPECT_TRUE(read->opaque) << name;
+    }
+  }
+}
 
 TEST(CssColourParser, WritesTheOutsideSrgbLineWithTheTextAsTyped) {
   EXPECT_EQ(OutsideSrgbText("  oklch(70% 0.4 150)\t", Rgb(0x12, 0xAB, 0x05)),
