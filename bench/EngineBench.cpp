@@ -1,4 +1,7 @@
 #include "engine/ColourSearch.h"
+#include "engine/ColourText.h"
+#include "engine/CssColourParser.h"
+#include "engine/CssColourText.h"
 #include "engine/CubeGenerator.h"
 #include "engine/NearestCssName.h"
 #include "engine/ShadeBandScan.h"
@@ -6,9 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -117,6 +122,65 @@ void BM_NearestCssName(benchmark::State& state) {
   }
 }
 
+// A pick's readouts in the colour-info window: today's four and the nearest name, with the five
+// CSS Color 4 forms.
+void BM_PickReadouts(benchmark::State& state) {
+  std::uint32_t raw = 0x336699;
+  for (auto _ : state) {
+    const ColourValue colour(raw);
+    benchmark::DoNotOptimize(HexText(colour));
+    benchmark::DoNotOptimize(RgbText(colour));
+    benchmark::DoNotOptimize(HslText(colour));
+    benchmark::DoNotOptimize(HsvText(colour));
+    benchmark::DoNotOptimize(NearestCssName(colour));
+    benchmark::DoNotOptimize(OkLchText(colour));
+    benchmark::DoNotOptimize(OkLabText(colour));
+    benchmark::DoNotOptimize(LabText(colour));
+    benchmark::DoNotOptimize(LchText(colour));
+    benchmark::DoNotOptimize(HwbText(colour));
+    raw = (raw + 0x010305u) & 0xFFFFFFu;
+  }
+}
+
+// Ctrl+G's reading of a typed colour, one text of each form inside sRGB per iteration, and
+// colours outside sRGB, which the gamut mapping brings in.
+template <std::size_t kCount>
+void ParseBench(benchmark::State& state, const std::array<std::string_view, kCount>& texts) {
+  for (auto _ : state) {
+    for (const std::string_view text : texts) {
+      benchmark::DoNotOptimize(ParseCssColour(text));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCount));
+}
+
+void BM_ParseCssColours(benchmark::State& state) {
+  static constexpr std::array<std::string_view, 12> kTexts = {
+      "#336699",
+      "rgb(51 102 153)",
+      "rgba(51, 102, 153, 1)",
+      "hsl(210 50% 40%)",
+      "hwb(210 20% 40%)",
+      "lab(41.52 -4.57 -33.49)",
+      "lch(41.52 33.80 262.23)",
+      "oklab(49.93% -0.0330 -0.0930)",
+      "oklch(49.93% 0.0987 250.43)",
+      "color(srgb 0.2 0.4 0.6)",
+      "rebeccapurple",
+      "51 102 153",
+  };
+  ParseBench(state, kTexts);
+}
+
+void BM_ParseOutOfGamut(benchmark::State& state) {
+  static constexpr std::array<std::string_view, 3> kTexts = {
+      "oklch(70% 0.4 150)",
+      "color(display-p3 0 1 0)",
+      "lab(50 120 -120)",
+  };
+  ParseBench(state, kTexts);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Generate<GenerateCube>)
@@ -142,5 +206,8 @@ BENCHMARK(BM_ScanRandomReference_0_100)
 BENCHMARK(BM_FindColourCube_AtTheEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindColourCube_Absent)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NearestCssName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickReadouts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseCssColours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseOutOfGamut)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -27,15 +27,11 @@ std::optional<ColourValue> ParseHex(std::string_view digits) {
   const std::size_t perChannel = digits.size() / 3;
   std::array<int, 3> channels{};
   for (std::size_t channel = 0; channel < 3; ++channel) {
-    int value = 0;
-    for (std::size_t i = 0; i < perChannel; ++i) {
-      const std::optional<unsigned> digit = HexDigitValue(digits[channel * perChannel + i]);
-      if (!digit) {
-        return std::nullopt;
-      }
-      value = value * 16 + static_cast<int>(*digit);
+    const std::optional<int> value = HexChannel(digits.substr(channel * perChannel, perChannel));
+    if (!value) {
+      return std::nullopt;
     }
-    channels[channel] = perChannel == 1 ? value * 17 : value;
+    channels[channel] = *value;
   }
   return ColourValue::FromChannels(channels[0], channels[1], channels[2]);
 }
