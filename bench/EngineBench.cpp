@@ -1,5 +1,6 @@
 #include "BufferRaster.h"
 #include "ColourSearch.h"
+#include "ContrastMap.h"
 #include "CubeGenerator.h"
 #include "NearestCssName.h"
 #include "ShadeBandScan.h"
@@ -86,6 +87,17 @@ void BM_ScanRandomReference_0_100(benchmark::State& state) {
   ScanBench<ScanShadeBandReference>(state, RandomPicture(), kBand0To100);
 }
 
+// The pixels below AA on white are white after the first iteration; that costs the same, since
+// every pixel is weighed whatever it holds.
+template <void (*Map)(RasterRows&, ColourValue, double, const ProgressCallback&)>
+void BM_MapContrastCube(benchmark::State& state) {
+  BufferRaster raster = Cube();
+  for (auto _ : state) {
+    Map(raster, clWhite, 4.5, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
 // White is the cube's last pixel, so the whole picture is read before it is found.
 void BM_FindColourCube_AtTheEnd(benchmark::State& state) {
   BufferRaster cube = Cube();
@@ -135,6 +147,16 @@ BENCHMARK(BM_ScanRandom_0_255)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanCubeReference_0_100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanCubeReference_0_255)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanRandomReference_0_100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+BENCHMARK(BM_MapContrastCube<MapContrast>)
+    ->Name("BM_MapContrastCube")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MapContrastCube<MapContrastReference>)
+    ->Name("BM_MapContrastCubeReference")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
