@@ -1,7 +1,7 @@
-#include "ColourParser.h"
+#include "engine/ColourParser.h"
 
-#include "HexDigits.h"
-#include "TypedBlanks.h"
+#include "engine/HexDigits.h"
+#include "engine/TypedBlanks.h"
 
 #include <array>
 #include <cstddef>

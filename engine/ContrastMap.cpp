@@ -1,9 +1,9 @@
-#include "ContrastMap.h"
+#include "engine/ContrastMap.h"
 
-#include "ContrastRatio.h"
-#include "EachPixel.h"
-#include "RowChunks.h"
-#include "ShadeRowScan.h"
+#include "engine/ContrastRatio.h"
+#include "engine/EachPixel.h"
+#include "engine/RowChunks.h"
+#include "engine/ShadeRowScan.h"
 
 #include <algorithm>
 #include <bit>

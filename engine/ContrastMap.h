@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "ProgressCallback.h"
-#include "RasterRows.h"
+#include "engine/ColourValue.h"
+#include "engine/ProgressCallback.h"
+#include "engine/RasterRows.h"
 
 // The contrast map: every pixel of `raster` whose WCAG 2 contrast ratio against `background`
 // is below leastRatio becomes the background colour, so that what remains is exactly the

@@ -1,6 +1,6 @@
-#include "ContrastVerdict.h"
+#include "engine/ContrastVerdict.h"
 
-#include "ColourText.h"
+#include "engine/ColourText.h"
 
 namespace {
 

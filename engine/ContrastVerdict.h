@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "ContrastRatio.h"
+#include "engine/ColourValue.h"
+#include "engine/ContrastRatio.h"
 
 #include <string>
 #include <string_view>

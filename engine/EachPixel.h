@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "ProgressCallback.h"
-#include "RasterRows.h"
-#include "ShadeRowScan.h"
+#include "engine/ColourValue.h"
+#include "engine/ProgressCallback.h"
+#include "engine/RasterRows.h"
+#include "engine/ShadeRowScan.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "LeastContrastRatio.h"
+#include "engine/LeastContrastRatio.h"
 
-#include "TypedBlanks.h"
+#include "engine/TypedBlanks.h"
 
 #include <charconv>
 #include <system_error>

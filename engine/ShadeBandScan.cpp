@@ -1,10 +1,10 @@
-#include "ShadeBandScan.h"
+#include "engine/ShadeBandScan.h"
 
-#include "EachPixel.h"
-#include "RowChunks.h"
-#include "ShadeArithmetic.h"
-#include "ShadeRowScan.h"
-#include "ShadeSet.h"
+#include "engine/EachPixel.h"
+#include "engine/RowChunks.h"
+#include "engine/ShadeArithmetic.h"
+#include "engine/ShadeRowScan.h"
+#include "engine/ShadeSet.h"
 
 #include <cstddef>
 #include <vector>

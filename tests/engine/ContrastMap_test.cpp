@@ -1,12 +1,12 @@
-#include "ContrastMap.h"
+#include "engine/ContrastMap.h"
 
-#include "BufferRaster.h"
-#include "ColourValuePrinter.h"
-#include "ContrastRatio.h"
-#include "CubeGenerator.h"
-#include "IndependentColourMaths.h"
-#include "ProgressLog.h"
-#include "TestRasters.h"
+#include "engine/ContrastRatio.h"
+#include "engine/CubeGenerator.h"
+#include "tests/support/BufferRaster.h"
+#include "tests/support/ColourValuePrinter.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/ProgressLog.h"
+#include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ContrastVerdict.h"
+#include "engine/ContrastVerdict.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LeastContrastRatio.h"
+#include "engine/LeastContrastRatio.h"
 
 #include <gtest/gtest.h>
 
