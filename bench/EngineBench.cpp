@@ -1,6 +1,8 @@
+#include "bench/PhotoPixels.h"
 #include "engine/ColourSearch.h"
 #include "engine/ContrastMap.h"
 #include "engine/CubeGenerator.h"
+#include "engine/NearestColourSearch.h"
 #include "engine/NearestCssName.h"
 #include "engine/ShadeBandScan.h"
 #include "tests/support/BufferRaster.h"
@@ -98,6 +100,45 @@ void BM_MapContrastCube(benchmark::State& state) {
   }
 }
 
+const BufferRaster& PhotoPicture() {
+  static const BufferRaster photo = [] {
+    BufferRaster raster(kPhotoSide, kPhotoSide);
+    PaintPhoto(raster);
+    return raster;
+  }();
+  return photo;
+}
+
+template <std::optional<NearestColour> (*Find)(RasterRows&, ColourValue)>
+void NearestBench(benchmark::State& state, const BufferRaster& picture, ColourValue colour) {
+  BufferRaster raster = picture;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Find(raster, colour));
+  }
+}
+
+// A colour of the cube, found at distance 0 a little past its middle.
+const ColourValue kCubeTarget = ColourValue::FromChannels(200, 100, 50);
+// A skin tone, near the photo's colours but not among them, and pure blue, far from them all.
+const ColourValue kPhotoNearTarget = ColourValue::FromChannels(224, 160, 128);
+const ColourValue kPhotoFarTarget = ColourValue::FromChannels(0, 0, 255);
+
+void BM_NearestColourCube(benchmark::State& state) {
+  NearestBench<FindNearestColour>(state, Cube(), kCubeTarget);
+}
+void BM_NearestColourCubeReference(benchmark::State& state) {
+  NearestBench<FindNearestColourReference>(state, Cube(), kCubeTarget);
+}
+void BM_NearestColourPhoto_Near(benchmark::State& state) {
+  NearestBench<FindNearestColour>(state, PhotoPicture(), kPhotoNearTarget);
+}
+void BM_NearestColourPhoto_Far(benchmark::State& state) {
+  NearestBench<FindNearestColour>(state, PhotoPicture(), kPhotoFarTarget);
+}
+void BM_NearestColourPhotoReference_Near(benchmark::State& state) {
+  NearestBench<FindNearestColourReference>(state, PhotoPicture(), kPhotoNearTarget);
+}
+
 // White is the cube's last pixel, so the whole picture is read before it is found.
 void BM_FindColourCube_AtTheEnd(benchmark::State& state) {
   BufferRaster cube = Cube();
@@ -157,6 +198,18 @@ BENCHMARK(BM_MapContrastCube<MapContrast>)
     ->UseRealTime();
 BENCHMARK(BM_MapContrastCube<MapContrastReference>)
     ->Name("BM_MapContrastCubeReference")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+BENCHMARK(BM_NearestColourCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NearestColourPhoto_Near)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NearestColourPhoto_Far)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NearestColourCubeReference)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_NearestColourPhotoReference_Near)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -138,10 +138,7 @@ TEST(MapContrast, KeepsExactlyTheColoursReadableOnTheBackground) {
   BufferRaster picture(static_cast<int>(colours.size()), 2);
   for (int y = 0; y < picture.Height(); ++y) {
     for (std::size_t x = 0; x < colours.size(); ++x) {
-      std::uint8_t* pixel = PixelOf(picture, static_cast<int>(x), y);
-      pixel[0] = colours[x].Blue();
-      pixel[1] = colours[x].Green();
-      pixel[2] = colours[x].Red();
+      Paint(picture, static_cast<int>(x), y, colours[x]);
     }
   }
   MapContrast(picture, background, 4.5, [](std::int32_t) {});
