@@ -4,63 +4,23 @@
 #include "engine/ShadeRowScan.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <utility>
 
 namespace {
 
+static_assert(std::endian::native == std::endian::little,
+              "a pixel's bytes are read as one little-endian word");
+
 constexpr int kChunkRows = 16;
 constexpr std::size_t kWords = std::size_t{1} << (24 - 6);
 // Each thread's set takes 2 MiB.
 constexpr unsigned kMostThreads = 16;
-
-// The bits of a channel spread three apart: bit i moves to bit 3 i.
-using SpreadTable = std::array<std::uint32_t, 256>;
-
-const SpreadTable& Spread() {
-  static const SpreadTable table = [] {
-    SpreadTable made{};
-    for (std::uint32_t value = 0; value < 256; ++value) {
-      for (int bit = 0; bit < 8; ++bit) {
-        made[value] |= (value >> bit & 1u) << (3 * bit);
-      }
-    }
-    return made;
-  }();
-  return table;
-}
-
-// Red takes the top bit of each three, blue the bottom one.
-std::uint32_t MortonIndex(int red, int green, int blue) {
-  const SpreadTable& spread = Spread();
-  return spread[static_cast<std::size_t>(red)] << 2 | spread[static_cast<std::size_t>(green)] << 1 |
-         spread[static_cast<std::size_t>(blue)];
-}
-
-// Every third bit of index from bit 0 gathered into one byte.
-int Gathered(std::uint32_t index) {
-  int value = 0;
-  for (int bit = 0; bit < 8; ++bit) {
-    value |= static_cast<int>(index >> (3 * bit) & 1u) << bit;
-  }
-  return value;
-}
-
-// The blocks of side 2^sideBits, in Morton order, that hold any colour of the finer level.
-std::vector<std::uint8_t> Coarser(const std::vector<std::uint8_t>& finer) {
-  std::vector<std::uint8_t> coarser(finer.size() / 8);
-  for (std::size_t block = 0; block < coarser.size(); ++block) {
-    for (std::size_t child = 0; child < 8; ++child) {
-      coarser[block] |= finer[8 * block + child];
-    }
-  }
-  return coarser;
-}
 
 // A set of colours for each thread of a pass: threads that set bits in one shared set would
 // fight over its cache lines, as neighbouring rows hold much the same colours. A thread takes
@@ -102,8 +62,87 @@ private:
   std::vector<std::unique_ptr<std::uint64_t[]>> words_;
 };
 
-std::size_t BlockIndex(const ColourBlock& block) {
-  return MortonIndex(block.red, block.green, block.blue) >> (3 * block.sideBits);
+// Adds the colours of a row of width pixels to the set. Runs of colours in one word (as along
+// a gradient) are gathered in a register: setting them one by one in memory would wait on
+// each store in turn.
+void AddRow(std::uint64_t* words, const std::uint8_t* row, int width) {
+  std::uint32_t held = 0;
+  std::uint64_t bits = 0;
+  const auto add = [&](std::uint32_t colour) {
+    if (colour >> 6 != held) {
+      words[held] |= bits;
+      held = colour >> 6;
+      bits = 0;
+    }
+    bits |= std::uint64_t{1} << (colour & 63);
+  };
+  if (width == 0) {
+    return;
+  }
+  // Four bytes hold a pixel and the next one's blue byte; the row's last pixel has no next.
+  for (int x = 0; x < width - 1; ++x) {
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, row + 3 * static_cast<std::ptrdiff_t>(x), sizeof packed);
+    add(packed & 0xFFFFFFu);
+  }
+  const std::uint8_t* last = row + 3 * static_cast<std::ptrdiff_t>(width - 1);
+  add(std::uint32_t{last[2]} << 16 | std::uint32_t{last[1]} << 8 | last[0]);
+  words[held] |= bits;
+}
+
+std::size_t BlockIndex(int red, int green, int blue, int sideBits) {
+  const int perChannel = 8 - sideBits;
+  return static_cast<std::size_t>((red >> sideBits) << (2 * perChannel) |
+                                  (green >> sideBits) << perChannel | blue >> sideBits);
+}
+
+// Bit n of the result: whether bits 4n..4n+3 hold any.
+std::uint64_t QuartetsHolding(std::uint64_t bits) {
+  bits |= bits >> 1;
+  bits |= bits >> 2;
+  bits &= 0x1111111111111111u;
+  bits = (bits | bits >> 3) & 0x0303030303030303u;
+  bits = (bits | bits >> 6) & 0x000F000F000F000Fu;
+  bits = (bits | bits >> 12) & 0x000000FF000000FFu;
+  return (bits | bits >> 24) & 0xFFFFu;
+}
+
+// The blocks of side 4 holding any colour of the set.
+std::vector<std::uint8_t> SmallestBlocks(const std::vector<std::uint64_t>& words) {
+  std::vector<std::uint8_t> blocks(std::size_t{1} << 18);
+  for (int red = 0; red < 256; ++red) {
+    for (int green = 0; green < 256; ++green) {
+      // A word holds 64 blues: 16 blocks' worth.
+      for (int quarter = 0; quarter < 4; ++quarter) {
+        const std::uint64_t word =
+            words[static_cast<std::size_t>(red << 10 | green << 2 | quarter)];
+        if (word == 0) {
+          continue;
+        }
+        const std::uint64_t quartets = QuartetsHolding(word);
+        for (int n = 0; n < 16; ++n) {
+          blocks[BlockIndex(red, green, 64 * quarter + 4 * n, 2)] |=
+              static_cast<std::uint8_t>(quartets >> n & 1);
+        }
+      }
+    }
+  }
+  return blocks;
+}
+
+// The blocks of side 2^(sideBits + 1) that hold any of the finer blocks of side 2^sideBits.
+std::vector<std::uint8_t> Coarser(const std::vector<std::uint8_t>& finer, int sideBits) {
+  const int side = 1 << sideBits;
+  std::vector<std::uint8_t> coarser(finer.size() / 8);
+  for (int red = 0; red < 256; red += side) {
+    for (int green = 0; green < 256; green += side) {
+      for (int blue = 0; blue < 256; blue += side) {
+        coarser[BlockIndex(red, green, blue, sideBits + 1)] |=
+            finer[BlockIndex(red, green, blue, sideBits)];
+      }
+    }
+  }
+  return coarser;
 }
 
 }  // namespace
@@ -120,12 +159,7 @@ PresentColours::PresentColours(RasterRows& raster) : words_(kWords) {
       [&](int firstRow, int endRow) {
         std::uint64_t* words = sets.Mine();
         for (int y = firstRow; y < endRow; ++y) {
-          std::uint8_t* row = rows[static_cast<std::size_t>(y)];
-          for (int x = 0; x < width; ++x) {
-            const std::uint8_t* pixel = PixelOfRow(row, x);
-            const std::uint32_t index = MortonIndex(pixel[2], pixel[1], pixel[0]);
-            words[index >> 6] |= std::uint64_t{1} << (index & 63);
-          }
+          AddRow(words, rows[static_cast<std::size_t>(y)], width);
         }
       },
       [](int, int) {});
@@ -138,31 +172,28 @@ PresentColours::PresentColours(RasterRows& raster) : words_(kWords) {
                    static_cast<std::size_t>(endStretch) * kStretchWords);
       },
       [](int, int) {});
-  std::vector<std::uint8_t> level(words_.size());
-  for (std::size_t block = 0; block < level.size(); ++block) {
-    level[block] = words_[block] != 0 ? 1 : 0;
+  anyIn_.push_back(SmallestBlocks(words_));
+  for (int sideBits = kSmallestSideBits; sideBits < 8; ++sideBits) {
+    anyIn_.push_back(Coarser(anyIn_.back(), sideBits));
   }
-  while (level.size() > 1) {
-    std::vector<std::uint8_t> coarser = Coarser(level);
-    anyIn_.push_back(std::move(level));
-    level = std::move(coarser);
-  }
-  anyIn_.push_back(std::move(level));
 }
 
 bool PresentColours::AnyIn(const ColourBlock& block) const {
-  return anyIn_[static_cast<std::size_t>(block.sideBits - kSmallestSideBits)][BlockIndex(block)] !=
-         0;
+  return anyIn_[static_cast<std::size_t>(block.sideBits - kSmallestSideBits)]
+               [BlockIndex(block.red, block.green, block.blue, block.sideBits)] != 0;
 }
 
 std::vector<ColourValue> PresentColours::In(const ColourBlock& smallest) const {
-  const std::size_t index = BlockIndex(smallest);
   std::vector<ColourValue> colours;
-  for (std::uint64_t bits = words_[index]; bits != 0; bits &= bits - 1) {
-    const auto morton =
-        static_cast<std::uint32_t>(index << 6) | static_cast<std::uint32_t>(std::countr_zero(bits));
-    colours.push_back(
-        ColourValue::FromChannels(Gathered(morton >> 2), Gathered(morton >> 1), Gathered(morton)));
+  for (int red = smallest.red; red < smallest.red + 4; ++red) {
+    for (int green = smallest.green; green < smallest.green + 4; ++green) {
+      const std::uint64_t word =
+          words_[static_cast<std::size_t>(red << 10 | green << 2 | smallest.blue >> 6)];
+      for (std::uint64_t bits = word >> (smallest.blue & 63) & 0xFu; bits != 0; bits &= bits - 1) {
+        colours.push_back(
+            ColourValue::FromChannels(red, green, smallest.blue + std::countr_zero(bits)));
+      }
+    }
   }
   return colours;
 }

@@ -15,12 +15,10 @@ struct ColourBlock {
   int sideBits = 8;
 };
 
-// The colours a raster holds, kept as one bit per colour in Morton order (the bits of red,
-// green and blue interleaved), so that the colours of a block are consecutive bits and every
-// block can tell at once whether it holds any.
+// The colours a raster holds, one bit per colour, and for every block whether it holds any.
 class PresentColours {
 public:
-  // The smallest block that lists its colours: 4 x 4 x 4, one 64-bit word of the set.
+  // The smallest block that lists its colours: 4 x 4 x 4.
   static constexpr int kSmallestSideBits = 2;
 
   // Reads every pixel of raster, on several threads for a large one.
@@ -33,8 +31,10 @@ public:
   std::vector<ColourValue> In(const ColourBlock& smallest) const;
 
 private:
-  // Bit i of word w: the colour of Morton index 64 w + i.
+  // Bit i of word w: the colour red << 16 | green << 8 | blue = 64 w + i, as the three bytes of
+  // a pixel read as a little-endian number give it.
   std::vector<std::uint64_t> words_;
-  // anyIn_[k - kSmallestSideBits][c]: whether block c of side 2^k, in Morton order, holds any.
+  // anyIn_[k - kSmallestSideBits][c]: whether the block of side 2^k at red, green, blue holds
+  // any, c = (red >> k) << 2 (8 - k) | (green >> k) << (8 - k) | blue >> k.
   std::vector<std::vector<std::uint8_t>> anyIn_;
 };
