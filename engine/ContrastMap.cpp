@@ -9,10 +9,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "a pixel's bytes are read as one little-endian word");
 
 constexpr int kChunkRows = 16;
 
@@ -88,8 +92,14 @@ public:
   }
 
   bool Contain(std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
-    const std::uint32_t span = spans_[static_cast<std::size_t>(red << 8 | green)];
-    return static_cast<std::uint32_t>(blue - static_cast<int>(span & 0xFFFF)) < (span >> 16);
+    return ContainPacked(std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue);
+  }
+
+  // A pixel's bytes blue, green, red read as a little-endian number; the top byte is ignored.
+  bool ContainPacked(std::uint32_t packed) const {
+    const std::uint32_t span = spans_[packed >> 8 & 0xFFFF];
+    // A blue below the first wraps round to a number beyond every count.
+    return (packed & 0xFF) - (span & 0xFFFF) < (span >> 16);
   }
 
 private:
@@ -107,11 +117,21 @@ private:
 };
 
 void MapRow(std::uint8_t* row, int width, const ReplacedBlues& replaced, ColourValue background) {
-  for (int x = 0; x < width; ++x) {
+  if (width == 0) {
+    return;
+  }
+  // Four bytes hold a pixel and the next one's blue byte; the row's last pixel has no next.
+  for (int x = 0; x < width - 1; ++x) {
     std::uint8_t* pixel = PixelOfRow(row, x);
-    if (replaced.Contain(pixel[2], pixel[1], pixel[0])) {
+    std::uint32_t packed = 0;
+    std::memcpy(&packed, pixel, sizeof packed);
+    if (replaced.ContainPacked(packed)) {
       PaintPixel(pixel, background);
     }
+  }
+  std::uint8_t* last = PixelOfRow(row, width - 1);
+  if (replaced.Contain(last[2], last[1], last[0])) {
+    PaintPixel(last, background);
   }
 }
 
