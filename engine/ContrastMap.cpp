@@ -13,6 +13,11 @@
 #include <limits>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SHADECUBE_VECTOR_CONTRAST_MAP 1
+#endif
+
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
@@ -102,6 +107,8 @@ public:
     return (packed & 0xFF) - (span & 0xFFFF) < (span >> 16);
   }
 
+  const std::uint32_t* Spans() const { return spans_.data(); }
+
 private:
   // The least blue whose luminance with redGreen reaches `limit` (256 for none), walking down
   // from `last`, the answer for a lesser redGreen.
@@ -116,7 +123,8 @@ private:
   std::vector<std::uint32_t> spans_;
 };
 
-void MapRow(std::uint8_t* row, int width, const ReplacedBlues& replaced, ColourValue background) {
+void MapRowPlain(std::uint8_t* row, int width, const ReplacedBlues& replaced,
+                 ColourValue background) {
   if (width == 0) {
     return;
   }
@@ -135,6 +143,73 @@ void MapRow(std::uint8_t* row, int width, const ReplacedBlues& replaced, ColourV
   }
 }
 
+#if defined(SHADECUBE_VECTOR_CONTRAST_MAP)
+
+// Eight pixels at a time: their red-green entries come in one gather, and eight pixels that
+// all turn to the background (as along a gradient) are written in two stores.
+__attribute__((target("avx2"))) void MapRowAvx2(std::uint8_t* row, int width,
+                                                const ReplacedBlues& replaced,
+                                                ColourValue background) {
+  // As in the shade scan: the low half holds pixels 0-3 from bytes 0-11, the high half is
+  // loaded from byte 8 so that pixels 4-7 are its bytes 4-15, and nothing past the eight
+  // pixels is read. Each pixel's green and red make a 16-bit entry number in its own lane.
+  const __m256i entryBytes =
+      _mm256_setr_epi8(1, 2, -1, -1, 4, 5, -1, -1, 7, 8, -1, -1, 10, 11, -1, -1,  //
+                       5, 6, -1, -1, 8, 9, -1, -1, 11, 12, -1, -1, 14, 15, -1, -1);
+  const __m256i blueBytes =
+      _mm256_setr_epi8(0, -1, -1, -1, 3, -1, -1, -1, 6, -1, -1, -1, 9, -1, -1, -1,  //
+                       4, -1, -1, -1, 7, -1, -1, -1, 10, -1, -1, -1, 13, -1, -1, -1);
+  const __m256i lowHalf = _mm256_set1_epi32(0xFFFF);
+  // Unsigned comparison by signed comparison with the top bits flipped.
+  const __m256i topBit = _mm256_set1_epi32(static_cast<int>(0x80000000u));
+  const auto* spans = reinterpret_cast<const int*>(replaced.Spans());
+  // Eight background pixels, 24 bytes, stored as bytes 0-15 and 8-23.
+  std::uint8_t painted[24];
+  for (int x = 0; x < 8; ++x) {
+    PaintPixel(painted + 3 * x, background);
+  }
+  const __m128i paintedLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted));
+  const __m128i paintedHigh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(painted + 8));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    std::uint8_t* pixels = PixelOfRow(row, x);
+    const __m256i bytes = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 8)), 1);
+    const __m256i spansOf =
+        _mm256_i32gather_epi32(spans, _mm256_shuffle_epi8(bytes, entryBytes), 4);
+    const __m256i fromFirst =
+        _mm256_sub_epi32(_mm256_shuffle_epi8(bytes, blueBytes), _mm256_and_si256(spansOf, lowHalf));
+    const __m256i count = _mm256_srli_epi32(spansOf, 16);
+    const __m256i inSpan =
+        _mm256_cmpgt_epi32(_mm256_xor_si256(count, topBit), _mm256_xor_si256(fromFirst, topBit));
+    auto replacedPixels = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(inSpan)));
+    if (replacedPixels == 0xFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), paintedLow);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + 8), paintedHigh);
+      continue;
+    }
+    for (; replacedPixels != 0; replacedPixels &= replacedPixels - 1) {
+      PaintPixel(PixelOfRow(pixels, std::countr_zero(replacedPixels)), background);
+    }
+  }
+  MapRowPlain(PixelOfRow(row, x), width - x, replaced, background);
+}
+
+#endif
+
+using ContrastRowMap = void (*)(std::uint8_t* row, int width, const ReplacedBlues& replaced,
+                                ColourValue background);
+
+ContrastRowMap FastestRowMap() {
+#if defined(SHADECUBE_VECTOR_CONTRAST_MAP)
+  if (__builtin_cpu_supports("avx2")) {
+    return MapRowAvx2;
+  }
+#endif
+  return MapRowPlain;
+}
+
 }  // namespace
 
 void MapContrast(RasterRows& raster, ColourValue background, double leastRatio,
@@ -142,11 +217,12 @@ void MapContrast(RasterRows& raster, ColourValue background, double leastRatio,
   const int width = raster.Width();
   const int height = raster.Height();
   const std::vector<std::uint8_t*> rows = RowPointers(raster, height);
+  const ContrastRowMap mapRow = FastestRowMap();
   const ReplacedBlues replaced(RelativeLuminanceTerms(),
                                ReplacedAround(RelativeLuminance(background), leastRatio));
   const auto work = [&](int firstRow, int endRow) {
     for (int y = firstRow; y < endRow; ++y) {
-      MapRow(rows[static_cast<std::size_t>(y)], width, replaced, background);
+      mapRow(rows[static_cast<std::size_t>(y)], width, replaced, background);
     }
   };
   const auto chunkDone = [&](int firstRow, int endRow) {
