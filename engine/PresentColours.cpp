@@ -107,24 +107,22 @@ std::uint64_t QuartetsHolding(std::uint64_t bits) {
   return (bits | bits >> 24) & 0xFFFFu;
 }
 
-// The blocks of side 4 holding any colour of the set.
+// The blocks of side 4 holding any colour of the set. A word holds 64 blues of one red and
+// green, a quartet of them in each of 16 blocks; the blocks of four reds and four greens that
+// share those blues are consecutive, so their flags are gathered in 16 bits first.
 std::vector<std::uint8_t> SmallestBlocks(const std::vector<std::uint64_t>& words) {
-  std::vector<std::uint8_t> blocks(std::size_t{1} << 18);
-  for (int red = 0; red < 256; ++red) {
-    for (int green = 0; green < 256; ++green) {
-      // A word holds 64 blues: 16 blocks' worth.
-      for (int quarter = 0; quarter < 4; ++quarter) {
-        const std::uint64_t word =
-            words[static_cast<std::size_t>(red << 10 | green << 2 | quarter)];
-        if (word == 0) {
-          continue;
-        }
-        const std::uint64_t quartets = QuartetsHolding(word);
-        for (int n = 0; n < 16; ++n) {
-          blocks[BlockIndex(red, green, 64 * quarter + 4 * n, 2)] |=
-              static_cast<std::uint8_t>(quartets >> n & 1);
-        }
-      }
+  std::vector<std::uint16_t> quartets(words.size() / 16);
+  for (std::size_t word = 0; word < words.size(); ++word) {
+    // Word red << 10 | green << 2 | quarter: its blocks' flags go to
+    // (red >> 2) << 8 | (green >> 2) << 2 | quarter.
+    const std::size_t gathered = (word >> 12) << 8 | ((word >> 4) & 0x3F) << 2 | (word & 3);
+    quartets[gathered] |= static_cast<std::uint16_t>(QuartetsHolding(words[word]));
+  }
+  std::vector<std::uint8_t> blocks(16 * quartets.size());
+  for (std::size_t gathered = 0; gathered < quartets.size(); ++gathered) {
+    for (std::size_t n = 0; n < 16; ++n) {
+      blocks[16 * gathered + n] =
+          static_cast<std::uint8_t>(std::uint32_t{quartets[gathered]} >> n & 1u);
     }
   }
   return blocks;
