@@ -243,7 +243,8 @@ std::optional<NearestColour> FindNearestColour(RasterRows& raster, ColourValue c
   if (raster.Width() == 0 || raster.Height() == 0) {
     return std::nullopt;
   }
-  const NearestPresentColours nearest(PresentColours(raster), colour);
+  const PresentColours present(raster);
+  const NearestPresentColours nearest(present, colour);
   // Distinct colours exactly as near are rare; the first pixel of any of them is the answer.
   std::optional<PixelPosition> first;
   for (const ColourValue held : nearest.Colours()) {
