@@ -2,6 +2,7 @@
 
 #include "engine/ContrastRatio.h"
 #include "engine/EachPixel.h"
+#include "engine/PackedPixels.h"
 #include "engine/RowChunks.h"
 #include "engine/ShadeRowScan.h"
 
@@ -9,7 +10,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -19,9 +19,6 @@
 #endif
 
 namespace {
-
-static_assert(std::endian::native == std::endian::little,
-              "a pixel's bytes are read as one little-endian word");
 
 constexpr int kChunkRows = 16;
 
@@ -96,12 +93,9 @@ public:
     }
   }
 
-  bool Contain(std::uint8_t red, std::uint8_t green, std::uint8_t blue) const {
-    return ContainPacked(std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue);
-  }
-
-  // A pixel's bytes blue, green, red read as a little-endian number; the top byte is ignored.
-  bool ContainPacked(std::uint32_t packed) const {
+  // packed = blue | green << 8 | red << 16, as ForEachPackedPixel reads a pixel; bits 24-31
+  // are ignored.
+  bool Contain(std::uint32_t packed) const {
     const std::uint32_t span = spans_[packed >> 8 & 0xFFFF];
     // A blue below the first wraps round to a number beyond every count.
     return (packed & 0xFF) - (span & 0xFFFF) < (span >> 16);
@@ -125,22 +119,11 @@ private:
 
 void MapRowPlain(std::uint8_t* row, int width, const ReplacedBlues& replaced,
                  ColourValue background) {
-  if (width == 0) {
-    return;
-  }
-  // Four bytes hold a pixel and the next one's blue byte; the row's last pixel has no next.
-  for (int x = 0; x < width - 1; ++x) {
-    std::uint8_t* pixel = PixelOfRow(row, x);
-    std::uint32_t packed = 0;
-    std::memcpy(&packed, pixel, sizeof packed);
-    if (replaced.ContainPacked(packed)) {
+  ForEachPackedPixel(row, width, [&](std::uint8_t* pixel, std::uint32_t packed) {
+    if (replaced.Contain(packed)) {
       PaintPixel(pixel, background);
     }
-  }
-  std::uint8_t* last = PixelOfRow(row, width - 1);
-  if (replaced.Contain(last[2], last[1], last[0])) {
-    PaintPixel(last, background);
-  }
+  });
 }
 
 #if defined(SHADECUBE_VECTOR_CONTRAST_MAP)

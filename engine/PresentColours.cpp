@@ -1,21 +1,17 @@
 #include "engine/PresentColours.h"
 
+#include "engine/PackedPixels.h"
 #include "engine/RowChunks.h"
-#include "engine/ShadeRowScan.h"
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <utility>
 
 namespace {
-
-static_assert(std::endian::native == std::endian::little,
-              "a pixel's bytes are read as one little-endian word");
 
 constexpr int kChunkRows = 16;
 constexpr std::size_t kWords = std::size_t{1} << (24 - 6);
@@ -65,28 +61,18 @@ private:
 // Adds the colours of a row of width pixels to the set. Runs of colours in one word (as along
 // a gradient) are gathered in a register: setting them one by one in memory would wait on
 // each store in turn.
-void AddRow(std::uint64_t* words, const std::uint8_t* row, int width) {
+void AddRow(std::uint64_t* words, std::uint8_t* row, int width) {
   std::uint32_t held = 0;
   std::uint64_t bits = 0;
-  const auto add = [&](std::uint32_t colour) {
+  ForEachPackedPixel(row, width, [&](std::uint8_t*, std::uint32_t packed) {
+    const std::uint32_t colour = packed & 0xFFFFFFu;
     if (colour >> 6 != held) {
       words[held] |= bits;
       held = colour >> 6;
       bits = 0;
     }
     bits |= std::uint64_t{1} << (colour & 63);
-  };
-  if (width == 0) {
-    return;
-  }
-  // Four bytes hold a pixel and the next one's blue byte; the row's last pixel has no next.
-  for (int x = 0; x < width - 1; ++x) {
-    std::uint32_t packed = 0;
-    std::memcpy(&packed, row + 3 * static_cast<std::ptrdiff_t>(x), sizeof packed);
-    add(packed & 0xFFFFFFu);
-  }
-  const std::uint8_t* last = row + 3 * static_cast<std::ptrdiff_t>(width - 1);
-  add(std::uint32_t{last[2]} << 16 | std::uint32_t{last[1]} << 8 | last[0]);
+  });
   words[held] |= bits;
 }
 
