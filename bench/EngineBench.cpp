@@ -1,8 +1,11 @@
+#include "bench/PhotoPixels.h"
 #include "engine/ColourSearch.h"
 #include "engine/ColourText.h"
+#include "engine/ContrastMap.h"
 #include "engine/CssColourParser.h"
 #include "engine/CssColourText.h"
 #include "engine/CubeGenerator.h"
+#include "engine/NearestColourSearch.h"
 #include "engine/NearestCssName.h"
 #include "engine/ShadeBandScan.h"
 #include "tests/support/BufferRaster.h"
@@ -89,6 +92,56 @@ void BM_ScanCubeReference_0_255(benchmark::State& state) {
 }
 void BM_ScanRandomReference_0_100(benchmark::State& state) {
   ScanBench<ScanShadeBandReference>(state, RandomPicture(), kBand0To100);
+}
+
+// The pixels below AA on white are white after the first iteration; that costs the same, since
+// every pixel is weighed whatever it holds.
+template <void (*Map)(RasterRows&, ColourValue, double, const ProgressCallback&)>
+void BM_MapContrastCube(benchmark::State& state) {
+  BufferRaster raster = Cube();
+  for (auto _ : state) {
+    Map(raster, clWhite, 4.5, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+const BufferRaster& PhotoPicture() {
+  static const BufferRaster photo = [] {
+    BufferRaster raster(kPhotoSide, kPhotoSide);
+    PaintPhoto(raster);
+    return raster;
+  }();
+  return photo;
+}
+
+template <std::optional<NearestColour> (*Find)(RasterRows&, ColourValue)>
+void NearestBench(benchmark::State& state, const BufferRaster& picture, ColourValue colour) {
+  BufferRaster raster = picture;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Find(raster, colour));
+  }
+}
+
+// A colour of the cube, found at distance 0 a little past its middle.
+const ColourValue kCubeTarget = ColourValue::FromChannels(200, 100, 50);
+// A skin tone, near the photo's colours but not among them, and pure blue, far from them all.
+const ColourValue kPhotoNearTarget = ColourValue::FromChannels(224, 160, 128);
+const ColourValue kPhotoFarTarget = ColourValue::FromChannels(0, 0, 255);
+
+void BM_NearestColourCube(benchmark::State& state) {
+  NearestBench<FindNearestColour>(state, Cube(), kCubeTarget);
+}
+void BM_NearestColourCubeReference(benchmark::State& state) {
+  NearestBench<FindNearestColourReference>(state, Cube(), kCubeTarget);
+}
+void BM_NearestColourPhoto_Near(benchmark::State& state) {
+  NearestBench<FindNearestColour>(state, PhotoPicture(), kPhotoNearTarget);
+}
+void BM_NearestColourPhoto_Far(benchmark::State& state) {
+  NearestBench<FindNearestColour>(state, PhotoPicture(), kPhotoFarTarget);
+}
+void BM_NearestColourPhotoReference_Near(benchmark::State& state) {
+  NearestBench<FindNearestColourReference>(state, PhotoPicture(), kPhotoNearTarget);
 }
 
 // White is the cube's last pixel, so the whole picture is read before it is found.
@@ -199,6 +252,28 @@ BENCHMARK(BM_ScanRandom_0_255)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanCubeReference_0_100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanCubeReference_0_255)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ScanRandomReference_0_100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+BENCHMARK(BM_MapContrastCube<MapContrast>)
+    ->Name("BM_MapContrastCube")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MapContrastCube<MapContrastReference>)
+    ->Name("BM_MapContrastCubeReference")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+BENCHMARK(BM_NearestColourCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NearestColourPhoto_Near)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NearestColourPhoto_Far)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NearestColourCubeReference)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_NearestColourPhotoReference_Near)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -49,9 +49,7 @@ Triple Apply(const Matrix& m, const Triple& v) {
 }
 
 OkLab OkLabFromLms(const Triple& lms) {
-  const Triple lab =
-      Apply(kLmsToOkLab, {std::cbrt(lms.first), std::cbrt(lms.second), std::cbrt(lms.third)});
-  return {lab.first, lab.second, lab.third};
+  return OkLabFromRootedCones({std::cbrt(lms.first), std::cbrt(lms.second), std::cbrt(lms.third)});
 }
 
 }  // namespace
@@ -75,6 +73,16 @@ LinearRgb LinearSrgbFromOkLab(const OkLab& lab) {
                                               root.second * root.second * root.second,
                                               root.third * root.third * root.third});
   return {rgb.first, rgb.second, rgb.third};
+}
+
+ConeResponses ConeResponsesOf(const LinearRgb& linear) {
+  const Triple lms = Apply(kLinearSrgbToLms, {linear.red, linear.green, linear.blue});
+  return {lms.first, lms.second, lms.third};
+}
+
+OkLab OkLabFromRootedCones(const ConeResponses& rooted) {
+  const Triple lab = Apply(kLmsToOkLab, {rooted.l, rooted.m, rooted.s});
+  return {lab.first, lab.second, lab.third};
 }
 
 double DeltaEOk(const OkLab& first, const OkLab& second) {

@@ -25,5 +25,17 @@ OkLab OkLabFromXyz(double x, double y, double z);
 // The inverse of OkLabFromLinearSrgb; channels outside 0-1 mean the colour is outside sRGB.
 LinearRgb LinearSrgbFromOkLab(const OkLab& lab);
 
+// Ottosson's cone responses (LMS), before or after the cube root OKLab takes of each.
+struct ConeResponses {
+  double l = 0;
+  double m = 0;
+  double s = 0;
+};
+// The cone responses of linear sRGB: every weight is positive, so each response rises with
+// each channel. OkLabFromLinearSrgb is OkLabFromRootedCones of their cube roots.
+ConeResponses ConeResponsesOf(const LinearRgb& linear);
+// OKLab from the cube-rooted cone responses: a linear map.
+OkLab OkLabFromRootedCones(const ConeResponses& rooted);
+
 // deltaE OK: the Euclidean distance of two OKLab colours.
 double DeltaEOk(const OkLab& first, const OkLab& second);

@@ -1,5 +1,6 @@
 #include "engine/ShadeBandScan.h"
 
+#include "engine/EachPixel.h"
 #include "engine/RowChunks.h"
 #include "engine/ShadeArithmetic.h"
 #include "engine/ShadeRowScan.h"
@@ -34,24 +35,16 @@ void ScanShadeBand(RasterRows& raster, const ShadeBand& band, const ProgressCall
 
 void ScanShadeBandReference(RasterRows& raster, const ShadeBand& band,
                             const ProgressCallback& progress) {
-  std::int32_t count = 0;
-  for (int y = 0; y < raster.Height(); ++y) {
-    std::uint8_t* row = raster.ScanLine(y);
-    for (int x = 0; x < raster.Width(); ++x) {
-      std::uint8_t* pixel = PixelOfRow(row, x);
-      const ColourValue colour = ColourValue::FromChannels(pixel[2], pixel[1], pixel[0]);
-      // No percentage at all when end < start.
-      for (int p = band.start; p <= band.end; ++p) {
-        const auto percent = static_cast<std::uint8_t>(p);
-        if (colour == LightenColor(band.target, percent)) {
-          WhitenPixel(pixel);
-        }
-        if (colour == DarkenColor(band.target, percent)) {
-          WhitenPixel(pixel);
-        }
+  ForEachPixel(raster, progress, [&](std::uint8_t* pixel, ColourValue colour, int, int) {
+    // No percentage at all when end < start.
+    for (int p = band.start; p <= band.end; ++p) {
+      const auto percent = static_cast<std::uint8_t>(p);
+      if (colour == LightenColor(band.target, percent)) {
+        WhitenPixel(pixel);
       }
-      ++count;
+      if (colour == DarkenColor(band.target, percent)) {
+        WhitenPixel(pixel);
+      }
     }
-    progress(count);
-  }
+  });
 }
