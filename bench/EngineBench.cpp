@@ -1,8 +1,11 @@
 #include "BufferRaster.h"
 #include "ColourSearch.h"
+#include "ConfusableScan.h"
 #include "CubeGenerator.h"
 #include "NearestCssName.h"
+#include "PhotoPixels.h"
 #include "ShadeBandScan.h"
+#include "SimulatedView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +89,63 @@ void BM_ScanRandomReference_0_100(benchmark::State& state) {
   ScanBench<ScanShadeBandReference>(state, RandomPicture(), kBand0To100);
 }
 
+const BufferRaster& PhotoRaster() {
+  static const BufferRaster photo = [] {
+    BufferRaster raster(kPhotoSide, kPhotoSide);
+    PaintPhoto(raster);
+    return raster;
+  }();
+  return photo;
+}
+
+const VisionView kDeutan{VisionType::Deutan, 10};
+
+// Showing a picture through a view: every pixel converted once into a picture already there.
+template <void (*Simulate)(RasterRows&, RasterRows&, const VisionView&, const ProgressCallback&)>
+void BM_ViewCube(benchmark::State& state) {
+  BufferRaster source = Cube();
+  BufferRaster shown(kCubeSide, kCubeSide);
+  for (auto _ : state) {
+    Simulate(source, shown, kDeutan, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Baking the view: the simulated cube in a new picture of its own, which becomes the working
+// picture while the old one is kept for undo.
+void BM_BakeViewCube(benchmark::State& state) {
+  BufferRaster source = Cube();
+  for (auto _ : state) {
+    BufferRaster baked(kCubeSide, kCubeSide);
+    SimulateView(source, baked, kDeutan, IgnoreProgress);
+    benchmark::DoNotOptimize(baked.ScanLine(0));
+  }
+}
+
+// Each run starts from the untouched picture; the copy is not timed.
+template <void (*Scan)(RasterRows&, const Confusable&, const ProgressCallback&)>
+void ConfusableBench(benchmark::State& state, const BufferRaster& picture) {
+  const Confusable confusable{kDeutan, ColourValue::FromChannels(255, 0, 0), 0.03};
+  BufferRaster raster = picture;
+  for (auto _ : state) {
+    state.PauseTiming();
+    raster = picture;
+    state.ResumeTiming();
+    Scan(raster, confusable, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_ConfusableCube(benchmark::State& state) {
+  ConfusableBench<ScanConfusable>(state, Cube());
+}
+void BM_ConfusablePhoto(benchmark::State& state) {
+  ConfusableBench<ScanConfusable>(state, PhotoRaster());
+}
+void BM_ConfusableCubeReference(benchmark::State& state) {
+  ConfusableBench<ScanConfusableReference>(state, Cube());
+}
+
 // White is the cube's last pixel, so the whole picture is read before it is found.
 void BM_FindColourCube_AtTheEnd(benchmark::State& state) {
   BufferRaster cube = Cube();
@@ -138,6 +198,20 @@ BENCHMARK(BM_ScanRandomReference_0_100)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+BENCHMARK(BM_ViewCube<SimulateView>)
+    ->Name("BM_ViewCube_Deutan100")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ViewCube<SimulateViewReference>)
+    ->Name("BM_ViewCubeReference_Deutan100")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_BakeViewCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConfusableCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConfusablePhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConfusableCubeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK(BM_FindColourCube_AtTheEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindColourCube_Absent)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -22,6 +22,16 @@ OkLab OkLabOf(ColourValue colour);
 OkLab OkLabFromLinearSrgb(const LinearRgb& linear);
 // From CIE XYZ relative to a D65 white of Y = 1, by Ottosson's XYZ matrices.
 OkLab OkLabFromXyz(double x, double y, double z);
+// The cube roots of the cone responses (l', m', s'), the step between linear sRGB and OKLab.
+// Each grows with every sRGB channel, since all the weights from linear sRGB are positive.
+struct ConeRoots {
+  double l = 0;
+  double m = 0;
+  double s = 0;
+};
+ConeRoots ConeRootsOfLinearSrgb(const LinearRgb& linear);
+// OKLab is linear in the cone roots.
+OkLab OkLabFromConeRoots(const ConeRoots& roots);
 // The inverse of OkLabFromLinearSrgb; channels outside 0-1 mean the colour is outside sRGB.
 LinearRgb LinearSrgbFromOkLab(const OkLab& lab);
 
