@@ -1,11 +1,11 @@
-#include "BufferRaster.h"
-#include "ColourSearch.h"
-#include "ConfusableScan.h"
-#include "CubeGenerator.h"
-#include "NearestCssName.h"
-#include "PhotoPixels.h"
-#include "ShadeBandScan.h"
-#include "SimulatedView.h"
+#include "bench/PhotoPixels.h"
+#include "engine/ColourSearch.h"
+#include "engine/ConfusableScan.h"
+#include "engine/CubeGenerator.h"
+#include "engine/NearestCssName.h"
+#include "engine/ShadeBandScan.h"
+#include "engine/SimulatedView.h"
+#include "tests/support/BufferRaster.h"
 
 #include <benchmark/benchmark.h>
 

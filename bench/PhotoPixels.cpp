@@ -1,4 +1,4 @@
-#include "PhotoPixels.h"
+#include "bench/PhotoPixels.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RasterRows.h"
+#include "engine/RasterRows.h"
 
 // The photo-like picture the picture benchmarks work on, 8192 x 8192: gradients across it in
 // each channel, plus noise of +-16 from a xorshift generator.

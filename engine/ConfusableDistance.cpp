@@ -1,4 +1,4 @@
-#include "ConfusableDistance.h"
+#include "engine/ConfusableDistance.h"
 
 #include <algorithm>
 #include <charconv>

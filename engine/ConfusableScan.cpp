@@ -1,11 +1,11 @@
-#include "ConfusableScan.h"
+#include "engine/ConfusableScan.h"
 
-#include "OkLab.h"
-#include "RowChunks.h"
-#include "ShadeRowScan.h"
-#include "SimulatedRow.h"
-#include "SimulatedView.h"
-#include "SrgbTransfer.h"
+#include "engine/OkLab.h"
+#include "engine/RowChunks.h"
+#include "engine/ShadeRowScan.h"
+#include "engine/SimulatedRow.h"
+#include "engine/SimulatedView.h"
+#include "engine/SrgbTransfer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "ProgressCallback.h"
-#include "RasterRows.h"
-#include "VisionDeficiency.h"
+#include "engine/ColourValue.h"
+#include "engine/ProgressCallback.h"
+#include "engine/RasterRows.h"
+#include "engine/VisionDeficiency.h"
 
 // What a confusable scan looks for: the colours a viewer of `view` cannot tell from `pick`,
 // those whose colour as the view shows it lies within `distance` deltaE OK of the pick's.

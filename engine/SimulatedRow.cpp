@@ -1,7 +1,7 @@
-#include "SimulatedRow.h"
+#include "engine/SimulatedRow.h"
 
-#include "ChannelEncoder.h"
-#include "SrgbTransfer.h"
+#include "engine/ChannelEncoder.h"
+#include "engine/SrgbTransfer.h"
 
 #include <cmath>
 #include <cstddef>

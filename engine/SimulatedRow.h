@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VisionDeficiency.h"
+#include "engine/VisionDeficiency.h"
 
 #include <array>
 #include <cstdint>

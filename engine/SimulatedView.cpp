@@ -1,8 +1,8 @@
-#include "SimulatedView.h"
+#include "engine/SimulatedView.h"
 
-#include "RowChunks.h"
-#include "ShadeRowScan.h"
-#include "SimulatedRow.h"
+#include "engine/RowChunks.h"
+#include "engine/ShadeRowScan.h"
+#include "engine/SimulatedRow.h"
 
 #include <cstddef>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgressCallback.h"
-#include "RasterRows.h"
-#include "VisionDeficiency.h"
+#include "engine/ProgressCallback.h"
+#include "engine/RasterRows.h"
+#include "engine/VisionDeficiency.h"
 
 // The rows a thread of the view takes at a time.
 inline constexpr int kViewChunkRows = 16;

@@ -1,6 +1,6 @@
-#include "VisionDeficiency.h"
+#include "engine/VisionDeficiency.h"
 
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VisionDeficiency.h"
+#include "engine/VisionDeficiency.h"
 
 // The severities the keys step through: 0.1 to 1.0, in tenths.
 inline constexpr int kLeastViewSeverityTenths = 1;

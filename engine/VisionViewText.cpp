@@ -1,6 +1,6 @@
-#include "VisionViewText.h"
+#include "engine/VisionViewText.h"
 
-#include "ColourText.h"
+#include "engine/ColourText.h"
 
 std::string VisionTypeName(VisionType type) {
   switch (type) {

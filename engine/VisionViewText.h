@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "VisionDeficiency.h"
+#include "engine/ColourValue.h"
+#include "engine/VisionDeficiency.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "ChannelEncoder.h"
+#include "engine/ChannelEncoder.h"
 
-#include "VisionDeficiency.h"
+#include "engine/VisionDeficiency.h"
 
 #include <gtest/gtest.h>
 

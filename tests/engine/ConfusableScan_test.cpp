@@ -1,13 +1,13 @@
-#include "ConfusableScan.h"
+#include "engine/ConfusableScan.h"
 
-#include "BufferRaster.h"
-#include "ColourText.h"
-#include "CubeGenerator.h"
-#include "IndependentColourMaths.h"
-#include "OkLab.h"
-#include "ProgressLog.h"
-#include "RowRange.h"
-#include "TestRasters.h"
+#include "engine/ColourText.h"
+#include "engine/CubeGenerator.h"
+#include "engine/OkLab.h"
+#include "tests/support/BufferRaster.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/ProgressLog.h"
+#include "tests/support/RowRange.h"
+#include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 

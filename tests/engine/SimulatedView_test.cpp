@@ -1,10 +1,10 @@
-#include "SimulatedView.h"
+#include "engine/SimulatedView.h"
 
-#include "BufferRaster.h"
-#include "CubeGenerator.h"
-#include "ProgressLog.h"
-#include "RowRange.h"
-#include "TestRasters.h"
+#include "engine/CubeGenerator.h"
+#include "tests/support/BufferRaster.h"
+#include "tests/support/ProgressLog.h"
+#include "tests/support/RowRange.h"
+#include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 

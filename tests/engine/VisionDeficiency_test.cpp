@@ -1,8 +1,8 @@
-#include "VisionDeficiency.h"
+#include "engine/VisionDeficiency.h"
 
-#include "ColourText.h"
-#include "ContrastRatio.h"
-#include "SrgbTransfer.h"
+#include "engine/ColourText.h"
+#include "engine/ContrastRatio.h"
+#include "engine/SrgbTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VisionViewChoice.h"
+#include "engine/VisionViewChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VisionViewText.h"
+#include "engine/VisionViewText.h"
 
 #include <gtest/gtest.h>
 

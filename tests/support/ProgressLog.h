@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgressCallback.h"
+#include "engine/ProgressCallback.h"
 
 #include <cstddef>
 #include <cstdint>

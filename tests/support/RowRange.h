@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BufferRaster.h"
+#include "tests/support/BufferRaster.h"
 
 #include <algorithm>
 #include <cstdint>
