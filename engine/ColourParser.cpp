@@ -1,26 +1,13 @@
 #include "engine/ColourParser.h"
 
 #include "engine/HexDigits.h"
+#include "engine/TypedText.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 
 namespace {
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsSpace(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 // 3 or 6 hexadecimal digits, a third of them for each channel; a single digit d stands for dd.
 std::optional<ColourValue> ParseHex(std::string_view digits) {
@@ -93,7 +80,7 @@ public:
 private:
   std::size_t SkipSpaces() {
     std::size_t count = 0;
-    while (!rest_.empty() && IsSpace(rest_.front())) {
+    while (!rest_.empty() && IsBlank(rest_.front())) {
       rest_.remove_prefix(1);
       ++count;
     }
@@ -126,7 +113,7 @@ std::optional<ColourValue> ParseDecimalTriple(std::string_view text) {
 }  // namespace
 
 std::optional<ColourValue> ParseColour(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimmedOfBlanks(text);
   if (!text.empty() && text.front() == '#') {
     const std::string_view digits = text.substr(1);
     if (digits.size() == 6 || digits.size() == 3) {
@@ -141,7 +128,7 @@ std::optional<ColourValue> ParseColour(std::string_view text) {
       return std::nullopt;
     }
     return ParseDecimalTriple(
-        Trimmed(text.substr(kFunction.size(), text.size() - kFunction.size() - 1)));
+        TrimmedOfBlanks(text.substr(kFunction.size(), text.size() - kFunction.size() - 1)));
   }
   if (const std::optional<ColourValue> triple = ParseDecimalTriple(text)) {
     return triple;

@@ -1,5 +1,7 @@
 #include "engine/ConfusableDistance.h"
 
+#include "engine/TypedText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -7,28 +9,14 @@
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsBlank(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
 }
 
 }  // namespace
 
 std::optional<double> ParseConfusableDistance(std::string_view text) {
-  const std::string_view number = Trimmed(text);
+  const std::string_view number = TrimmedOfBlanks(text);
   const auto separators =
       std::count_if(number.begin(), number.end(), [](char c) { return c == '.' || c == ','; });
   const auto digits = std::count_if(number.begin(), number.end(), IsDigit);

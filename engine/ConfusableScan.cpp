@@ -6,6 +6,7 @@
 #include "engine/SimulatedRow.h"
 #include "engine/SimulatedView.h"
 #include "engine/SrgbTransfer.h"
+#include "engine/WhitenMatchingPixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,22 @@ bool Within(ColourValue seen, const OkLab& target, double distance) {
   return DeltaEOk(OkLabOf(seen), target) <= distance;
 }
 
+// Runs visit(red, green, blue) for every point of a side x side x side grid, a red plane at a
+// time on every processor.
+template <typename Visit>
+void ForEachGridPoint(int side, const Visit& visit) {
+  ForEachRowChunk(
+      side, 1, UsableThreads(),
+      [&](int red, int /*endRed*/) {
+        for (int green = 0; green < side; ++green) {
+          for (int blue = 0; blue < side; ++blue) {
+            visit(red, green, blue);
+          }
+        }
+      },
+      [](int /*firstRed*/, int /*endRed*/) {});
+}
+
 // Which cells of seen colours lie wholly within the distance of the target, which wholly
 // outside, and which must be looked at colour by colour. The cone roots grow with every
 // channel, so a cell's colours have their roots in the box between those of its least and its
@@ -36,7 +53,6 @@ bool Within(ColourValue seen, const OkLab& target, double distance) {
 class CellVerdicts {
 public:
   CellVerdicts(const OkLab& target, double distance) {
-    const unsigned threads = UsableThreads();
     std::vector<ConeRoots> corners(std::size_t{kCornersPerSide} * kCornersPerSide *
                                    kCornersPerSide);
     const auto cornerIndex = [](int red, int green, int blue) {
@@ -47,30 +63,16 @@ public:
     const auto linear = [](int corner) {
       return LinearFromSrgb(static_cast<std::uint8_t>(std::min(corner << kCellShift, 255)));
     };
-    ForEachRowChunk(
-        kCornersPerSide, 1, threads,
-        [&](int red, int) {
-          for (int green = 0; green < kCornersPerSide; ++green) {
-            for (int blue = 0; blue < kCornersPerSide; ++blue) {
-              corners[cornerIndex(red, green, blue)] =
-                  ConeRootsOfLinearSrgb({linear(red), linear(green), linear(blue)});
-            }
-          }
-        },
-        [](int, int) {});
+    ForEachGridPoint(kCornersPerSide, [&](int red, int green, int blue) {
+      corners[cornerIndex(red, green, blue)] =
+          ConeRootsOfLinearSrgb({linear(red), linear(green), linear(blue)});
+    });
     verdicts_.resize(std::size_t{1} << (3 * (8 - kCellShift)));
-    ForEachRowChunk(
-        kCellsPerSide, 1, threads,
-        [&](int red, int) {
-          for (int green = 0; green < kCellsPerSide; ++green) {
-            for (int blue = 0; blue < kCellsPerSide; ++blue) {
-              verdicts_[CellIndex(red, green, blue)] =
-                  Judge(corners[cornerIndex(red, green, blue)],
-                        corners[cornerIndex(red + 1, green + 1, blue + 1)], target, distance);
-            }
-          }
-        },
-        [](int, int) {});
+    ForEachGridPoint(kCellsPerSide, [&](int red, int green, int blue) {
+      verdicts_[CellIndex(red, green, blue)] =
+          Judge(corners[cornerIndex(red, green, blue)],
+                corners[cornerIndex(red + 1, green + 1, blue + 1)], target, distance);
+    });
   }
 
   // The verdict on the cell of a colour given by its 8-bit channels.
@@ -154,17 +156,10 @@ void ScanConfusable(RasterRows& raster, const Confusable& confusable,
 void ScanConfusableReference(RasterRows& raster, const Confusable& confusable,
                              const ProgressCallback& progress) {
   const OkLab target = OkLabOf(SimulatedColour(confusable.pick, confusable.view));
-  std::int32_t count = 0;
-  for (int y = 0; y < raster.Height(); ++y) {
-    std::uint8_t* row = raster.ScanLine(y);
-    for (int x = 0; x < raster.Width(); ++x) {
-      std::uint8_t* pixel = PixelOfRow(row, x);
-      const ColourValue colour = ColourValue::FromChannels(pixel[2], pixel[1], pixel[0]);
-      if (Within(SimulatedColour(colour, confusable.view), target, confusable.distance)) {
-        WhitenPixel(pixel);
-      }
-      ++count;
-    }
-    progress(count);
-  }
+  WhitenMatchingPixels(
+      raster,
+      [&](ColourValue colour) {
+        return Within(SimulatedColour(colour, confusable.view), target, confusable.distance);
+      },
+      progress);
 }

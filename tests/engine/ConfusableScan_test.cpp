@@ -8,6 +8,7 @@
 #include "tests/support/ProgressLog.h"
 #include "tests/support/RowRange.h"
 #include "tests/support/TestRasters.h"
+#include "tests/support/VisionViewPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,12 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// Global, beside Confusable, for GoogleTest to find.
+void PrintTo(const Confusable& c, std::ostream* out) {
+  PrintTo(c.view, out);
+  *out << ", pick " << HexText(c.pick) << ", distance " << c.distance;
+}
 
 namespace {
 
@@ -30,12 +37,6 @@ void IgnoreProgress(std::int32_t /*count*/) {}
 
 ColourValue ColourOf(Rgb c) {
   return ColourValue::FromChannels(c.red, c.green, c.blue);
-}
-
-void PrintTo(const Confusable& c, std::ostream* out) {
-  const char* names[] = {"normal", "protan", "deutan", "tritan", "achromatopsia"};
-  *out << names[static_cast<int>(c.view.type)] << " at " << c.view.severityTenths
-       << " tenths, pick " << HexText(c.pick) << ", distance " << c.distance;
 }
 
 BufferRaster ReferenceScan(const BufferRaster& picture, const Confusable& confusable) {

@@ -5,6 +5,7 @@
 #include "tests/support/ProgressLog.h"
 #include "tests/support/RowRange.h"
 #include "tests/support/TestRasters.h"
+#include "tests/support/VisionViewPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-void PrintTo(const VisionView& view, std::ostream* out) {
-  const char* names[] = {"normal", "protan", "deutan", "tritan", "achromatopsia"};
-  *out << names[static_cast<int>(view.type)] << " at " << view.severityTenths << " tenths";
-}
 
 void IgnoreProgress(std::int32_t /*count*/) {}
 

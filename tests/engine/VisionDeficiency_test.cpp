@@ -3,6 +3,7 @@
 #include "engine/ColourText.h"
 #include "engine/ContrastRatio.h"
 #include "engine/SrgbTransfer.h"
+#include "tests/support/VisionViewPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ struct PublishedMatrix {
 };
 
 void PrintTo(const PublishedMatrix& m, std::ostream* out) {
-  const char* names[] = {"normal", "protan", "deutan", "tritan", "achromatopsia"};
-  *out << names[static_cast<int>(m.type)] << " at " << m.severityTenths << " tenths";
+  PrintTo(VisionView{m.type, m.severityTenths}, out);
 }
 
 using V = VisionType;
@@ -207,8 +207,9 @@ struct WorkedColour {
 };
 
 void PrintTo(const WorkedColour& c, std::ostream* out) {
-  *out << c.colour << " at " << c.view.severityTenths << " tenths of type "
-       << static_cast<int>(c.view.type) << " should be seen as " << c.seen;
+  *out << c.colour << " through ";
+  PrintTo(c.view, out);
+  *out << " should be seen as " << c.seen;
 }
 
 class SimulatedColourTable : public testing::TestWithParam<WorkedColour> {};

@@ -1,5 +1,7 @@
 #include "engine/VisionViewChoice.h"
 
+#include "tests/support/VisionViewPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,10 +11,6 @@ namespace {
 
 using V = VisionType;
 
-void PrintTo(const VisionView& view, std::ostream* out) {
-  *out << static_cast<int>(view.type) << " at " << view.severityTenths << " tenths";
-}
-
 struct ChoiceCase {
   VisionView current;
   VisionType chosen;
@@ -21,7 +19,8 @@ struct ChoiceCase {
 
 void PrintTo(const ChoiceCase& c, std::ostream* out) {
   PrintTo(c.current, out);
-  *out << ", choosing " << static_cast<int>(c.chosen);
+  *out << ", choosing ";
+  PrintTo(VisionView{c.chosen, kMaxSeverityTenths}, out);
 }
 
 class ChoosingAView : public testing::TestWithParam<ChoiceCase> {};
