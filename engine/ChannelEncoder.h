@@ -19,9 +19,6 @@ public:
     return static_cast<std::uint8_t>(below + (clipped >= stepStart_[below + 1u] ? 1 : 0));
   }
 
-  // The least linear value encoded as `channel` or more, for channel 1-255: a step's start.
-  double StepStart(int channel) const { return stepStart_[static_cast<std::size_t>(channel)]; }
-
 private:
   static constexpr int kBuckets = 1 << 15;
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -14,24 +13,21 @@ namespace {
 // A weight w is held as round((w + kBias) * kScale) in a field of kFieldBits. Every weight of
 // the views lies within -0.3 to 1.3, so a field holds the sum of three with room to spare
 // (below 5.4 * 2^18 < 2^21) and never carries into the next. The field is off the exact sum by
-// at most 1.5 units, three roundings of half a unit; the double sum's own rounding is far
-// below the hundredth added.
+// at most 1.5 units, three roundings of half a unit.
 constexpr int kFieldBits = 21;
 constexpr double kScale = 1 << 18;
 constexpr double kBias = 0.5;
 constexpr double kSumBias = 3 * kBias;
-constexpr double kFieldError = 1.51;
-// Sums that may lie on either side of a step: a window of 4 units from the first sum that
-// may reach it (ceil(step - error) .. ceil(step - error) + 3 covers ceil(step + error)).
-constexpr int kWindow = 4;
-// A field's top 15 bits pick a bucket of 64 units (2^-12 in linear light), and its low 6 bits
-// the place in it. The narrowest encoding step (1 / (255 * 12.92) at black, 79.5 units) is
-// wider than a bucket and two windows, so a bucket meets at most one step.
-constexpr int kBucketShift = 6;
+constexpr double kFieldError = 1.5;
+// Covers the rounding of the double sums themselves, which is far smaller.
+constexpr double kSumSlack = 1e-12;
+// A field's top 18 bits pick a bucket of 8 units (2^-15 in linear light, a tenth of the
+// narrowest encoding step); a table of 2^18 entries gives each bucket's channel. Narrower
+// buckets settle no more pixels for the larger table, wider ones settle fewer.
+constexpr int kBucketShift = 3;
 constexpr std::uint64_t kBucketMask = (1u << (kFieldBits - kBucketShift)) - 1;
-constexpr std::uint64_t kPlaceMask = (1u << kBucketShift) - 1;
-// Past every place in a bucket: no step to reach.
-constexpr int kNoStep = 255;
+// A bucket whose sums, widened by the error, may lie on either side of an encoding step.
+constexpr std::uint16_t kUnsettled = 0x100;
 
 std::uint64_t Packed(const std::array<double, 3>& weights) {
   std::uint64_t packed = 0;
@@ -42,35 +38,28 @@ std::uint64_t Packed(const std::array<double, 3>& weights) {
   return packed;
 }
 
-// For every bucket: in the low byte, the channel its sums have surely reached; in the high
-// byte, the place in the bucket where the window of the next step opens, plus kWindow (so
-// never below 1), or kNoStep. Made at the first call.
-const std::vector<std::uint16_t>& Buckets() {
-  static const std::vector<std::uint16_t> buckets = [] {
+// The output channel of every bucket of fixed-point sums, or kUnsettled; made at the first
+// call.
+const std::vector<std::uint16_t>& BucketChannels() {
+  static const std::vector<std::uint16_t> channels = [] {
     const ChannelEncoder& encoder = ChannelEncoder::Instance();
-    // windowStart[k]: the least field that may have reached step k (k = 1-255).
-    std::vector<std::int64_t> windowStart(257, std::numeric_limits<std::int64_t>::max());
-    for (int step = 1; step <= 255; ++step) {
-      const double field = (encoder.StepStart(step) + kSumBias) * kScale;
-      windowStart[static_cast<std::size_t>(step)] =
-          static_cast<std::int64_t>(std::ceil(field - kFieldError));
-    }
     std::vector<std::uint16_t> table(kBucketMask + 1);
-    std::size_t reached = 0;
     for (std::size_t bucket = 0; bucket < table.size(); ++bucket) {
-      const auto first = static_cast<std::int64_t>(bucket << kBucketShift);
-      while (reached < 255 && windowStart[reached + 1] + kWindow <= first) {
-        ++reached;
-      }
-      const std::int64_t next = windowStart[reached + 1];
-      const std::int64_t opens = next == std::numeric_limits<std::int64_t>::max()
-                                     ? kNoStep
-                                     : std::min<std::int64_t>(next - first + kWindow, kNoStep);
-      table[bucket] = static_cast<std::uint16_t>(reached | static_cast<std::size_t>(opens) << 8);
+      const auto first = static_cast<double>(bucket << kBucketShift);
+      const double last = first + ((1 << kBucketShift) - 1);
+      const std::uint8_t low =
+          encoder.Encode((first - kFieldError) / kScale - kSumBias - kSumSlack);
+      const std::uint8_t high =
+          encoder.Encode((last + kFieldError) / kScale - kSumBias + kSumSlack);
+      table[bucket] = low == high ? low : kUnsettled;
     }
     return table;
   }();
-  return buckets;
+  return channels;
+}
+
+std::uint16_t FieldChannel(const std::uint16_t* channels, std::uint64_t sums, int out) {
+  return channels[sums >> (kFieldBits * out + kBucketShift) & kBucketMask];
 }
 
 }  // namespace
@@ -88,7 +77,7 @@ RowSimulator::RowSimulator(const VisionView& view) : copies_(view.type == Vision
     green_.packed[value] = Packed(green_.weights[value]);
     blue_.packed[value] = Packed(blue_.weights[value]);
   }
-  Buckets();
+  BucketChannels();
 }
 
 // Near a step, the sums as the reference forms them: red's weight, plus green's, plus blue's.
@@ -114,29 +103,21 @@ void RowSimulator::SimulateRow(const std::uint8_t* source, std::uint8_t* destina
     return;
   }
   // Plain pointers: the bytes written could alias the tables' bookkeeping, but not these.
-  const std::uint16_t* const buckets = Buckets().data();
+  const std::uint16_t* const channels = BucketChannels().data();
   const std::uint64_t* const red = red_.packed.data();
   const std::uint64_t* const green = green_.packed.data();
   const std::uint64_t* const blue = blue_.packed.data();
   for (std::size_t i = 0; i < bytes; i += 3) {
     const std::uint64_t sums = red[source[i + 2]] + green[source[i + 1]] + blue[source[i]];
-    unsigned unsettled = 0;
-    const auto channel = [&](int out) {
-      const std::uint64_t field = sums >> (kFieldBits * out);
-      const std::uint16_t bucket = buckets[field >> kBucketShift & kBucketMask];
-      const int intoWindow = static_cast<int>(field & kPlaceMask) + kWindow - (bucket >> 8);
-      unsettled |= static_cast<unsigned>(intoWindow) < unsigned{kWindow} ? 1u : 0u;
-      return static_cast<std::uint8_t>((bucket & 0xFF) + (intoWindow >= kWindow ? 1 : 0));
-    };
-    const std::uint8_t redOut = channel(0);
-    const std::uint8_t greenOut = channel(1);
-    const std::uint8_t blueOut = channel(2);
-    if (unsettled != 0) [[unlikely]] {
+    const std::uint16_t redOut = FieldChannel(channels, sums, 0);
+    const std::uint16_t greenOut = FieldChannel(channels, sums, 1);
+    const std::uint16_t blueOut = FieldChannel(channels, sums, 2);
+    if (((redOut | greenOut | blueOut) & kUnsettled) != 0) [[unlikely]] {
       SimulatePixel(source + i, destination + i);
       continue;
     }
-    destination[i] = blueOut;
-    destination[i + 1] = greenOut;
-    destination[i + 2] = redOut;
+    destination[i] = static_cast<std::uint8_t>(blueOut);
+    destination[i + 1] = static_cast<std::uint8_t>(greenOut);
+    destination[i + 2] = static_cast<std::uint8_t>(redOut);
   }
 }
