@@ -111,9 +111,22 @@ void BM_ViewCube(benchmark::State& state) {
   }
 }
 
-// Baking the view: the simulated cube in a new picture of its own, which becomes the working
-// picture while the old one is kept for undo.
-void BM_BakeViewCube(benchmark::State& state) {
+// Baking the view: the simulated cube becomes the picture itself. Each run starts from the
+// cube; the copy is not timed.
+void BM_BakeViewCubeInPlace(benchmark::State& state) {
+  BufferRaster picture = Cube();
+  for (auto _ : state) {
+    state.PauseTiming();
+    picture = Cube();
+    state.ResumeTiming();
+    SimulateView(picture, picture, kDeutan, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Baking into a new picture of its own, the old one kept for undo: the new picture's
+// allocation and first touch are timed too.
+void BM_BakeViewCubeIntoNewPicture(benchmark::State& state) {
   BufferRaster source = Cube();
   for (auto _ : state) {
     BufferRaster baked(kCubeSide, kCubeSide);
@@ -208,7 +221,8 @@ BENCHMARK(BM_ViewCube<SimulateViewReference>)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK(BM_BakeViewCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BakeViewCubeInPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BakeViewCubeIntoNewPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfusableCube)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfusablePhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConfusableCubeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
