@@ -21,6 +21,8 @@ struct Confusable {
 void ScanConfusable(RasterRows& raster, const Confusable& confusable,
                     const ProgressCallback& progress);
 
-// The same result pixel by pixel, by that formula; the oracle for tests and benchmarks.
+// That formula pixel by pixel; the oracle for tests and benchmarks. The two agree on every
+// pixel but those whose distance equals `distance` to within its last bits, which may go
+// either way.
 void ScanConfusableReference(RasterRows& raster, const Confusable& confusable,
                              const ProgressCallback& progress);
