@@ -19,6 +19,11 @@ public:
     return static_cast<std::uint8_t>(below + (clipped >= stepStart_[below + 1u] ? 1 : 0));
   }
 
+  // The same for linear light known to encode as `below` or `below + 1`: one comparison.
+  std::uint8_t EncodeFrom(std::uint8_t below, double linear) const {
+    return static_cast<std::uint8_t>(below + (linear >= stepStart_[below + 1u] ? 1 : 0));
+  }
+
 private:
   static constexpr int kBuckets = 1 << 15;
 

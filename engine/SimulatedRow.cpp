@@ -26,7 +26,8 @@ constexpr double kSumSlack = 1e-12;
 // buckets settle no more pixels for the larger table, wider ones settle fewer.
 constexpr int kBucketShift = 3;
 constexpr std::uint64_t kBucketMask = (1u << (kFieldBits - kBucketShift)) - 1;
-// A bucket whose sums, widened by the error, may lie on either side of an encoding step.
+// A bucket whose sums, widened by the error, may lie on either side of an encoding step; the
+// entry's low byte is then the channel below the step.
 constexpr std::uint16_t kUnsettled = 0x100;
 
 std::uint64_t Packed(const std::array<double, 3>& weights) {
@@ -38,8 +39,9 @@ std::uint64_t Packed(const std::array<double, 3>& weights) {
   return packed;
 }
 
-// The output channel of every bucket of fixed-point sums, or kUnsettled; made at the first
-// call.
+// The output channel of every bucket of fixed-point sums, with kUnsettled where a step may
+// fall in it; made at the first call. The error and the bucket together are far narrower than
+// the narrowest step, so the channel is the one below the step or the next.
 const std::vector<std::uint16_t>& BucketChannels() {
   static const std::vector<std::uint16_t> channels = [] {
     const ChannelEncoder& encoder = ChannelEncoder::Instance();
@@ -51,7 +53,7 @@ const std::vector<std::uint16_t>& BucketChannels() {
           encoder.Encode((first - kFieldError) / kScale - kSumBias - kSumSlack);
       const std::uint8_t high =
           encoder.Encode((last + kFieldError) / kScale - kSumBias + kSumSlack);
-      table[bucket] = low == high ? low : kUnsettled;
+      table[bucket] = low == high ? low : kUnsettled | low;
     }
     return table;
   }();
@@ -80,18 +82,16 @@ RowSimulator::RowSimulator(const VisionView& view) : copies_(view.type == Vision
   BucketChannels();
 }
 
-// Near a step, the sums as the reference forms them: red's weight, plus green's, plus blue's.
-void RowSimulator::SimulatePixel(const std::uint8_t* source, std::uint8_t* destination) const {
-  const ChannelEncoder& encoder = ChannelEncoder::Instance();
-  const auto& blue = blue_.weights[source[0]];
-  const auto& green = green_.weights[source[1]];
-  const auto& red = red_.weights[source[2]];
-  const std::uint8_t redOut = encoder.Encode(red[0] + green[0] + blue[0]);
-  const std::uint8_t greenOut = encoder.Encode(red[1] + green[1] + blue[1]);
-  const std::uint8_t blueOut = encoder.Encode(red[2] + green[2] + blue[2]);
-  destination[0] = blueOut;
-  destination[1] = greenOut;
-  destination[2] = redOut;
+// Near a step, the sum as the reference forms it: red's weight, plus green's, plus blue's.
+std::uint8_t RowSimulator::Settled(const std::uint8_t* source, std::size_t out,
+                                   std::uint16_t entry) const {
+  const auto below = static_cast<std::uint8_t>(entry);
+  if ((entry & kUnsettled) == 0) {
+    return below;
+  }
+  const double sum =
+      red_.weights[source[2]][out] + green_.weights[source[1]][out] + blue_.weights[source[0]][out];
+  return ChannelEncoder::Instance().EncodeFrom(below, sum);
 }
 
 void RowSimulator::SimulateRow(const std::uint8_t* source, std::uint8_t* destination,
@@ -113,7 +113,12 @@ void RowSimulator::SimulateRow(const std::uint8_t* source, std::uint8_t* destina
     const std::uint16_t greenOut = FieldChannel(channels, sums, 1);
     const std::uint16_t blueOut = FieldChannel(channels, sums, 2);
     if (((redOut | greenOut | blueOut) & kUnsettled) != 0) [[unlikely]] {
-      SimulatePixel(source + i, destination + i);
+      const std::uint8_t redSettled = Settled(source + i, 0, redOut);
+      const std::uint8_t greenSettled = Settled(source + i, 1, greenOut);
+      const std::uint8_t blueSettled = Settled(source + i, 2, blueOut);
+      destination[i] = blueSettled;
+      destination[i + 1] = greenSettled;
+      destination[i + 2] = redSettled;
       continue;
     }
     destination[i] = static_cast<std::uint8_t>(blueOut);

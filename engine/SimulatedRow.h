@@ -3,6 +3,7 @@
 #include "engine/VisionDeficiency.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // SimulatedColour over rows of pixels, giving the same bytes. Each input channel value has
@@ -28,7 +29,8 @@ private:
     std::array<std::uint64_t, 256> packed{};
   };
 
-  void SimulatePixel(const std::uint8_t* source, std::uint8_t* destination) const;
+  // The output channel `out` (0 red, 1 green, 2 blue) of a pixel from its bucket's entry.
+  std::uint8_t Settled(const std::uint8_t* source, std::size_t out, std::uint16_t entry) const;
 
   bool copies_ = false;
   ChannelTables red_;
