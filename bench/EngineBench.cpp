@@ -1,6 +1,7 @@
 #include "bench/PhotoPixels.h"
 #include "engine/ColourSearch.h"
 #include "engine/ColourText.h"
+#include "engine/ConfusableScan.h"
 #include "engine/ContrastMap.h"
 #include "engine/CssColourParser.h"
 #include "engine/CssColourText.h"
@@ -8,6 +9,7 @@
 #include "engine/NearestColourSearch.h"
 #include "engine/NearestCssName.h"
 #include "engine/ShadeBandScan.h"
+#include "engine/SimulatedView.h"
 #include "tests/support/BufferRaster.h"
 
 #include <benchmark/benchmark.h>
@@ -144,6 +146,67 @@ void BM_NearestColourPhotoReference_Near(benchmark::State& state) {
   NearestBench<FindNearestColourReference>(state, PhotoPicture(), kPhotoNearTarget);
 }
 
+const VisionView kDeutan{VisionType::Deutan, 10};
+
+// Showing a picture through a view: every pixel converted once into a picture already there.
+template <void (*Simulate)(RasterRows&, RasterRows&, const VisionView&, const ProgressCallback&)>
+void BM_ViewCube(benchmark::State& state) {
+  BufferRaster source = Cube();
+  BufferRaster shown(kCubeSide, kCubeSide);
+  for (auto _ : state) {
+    Simulate(source, shown, kDeutan, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Baking the view: the simulated cube becomes the picture itself. Each run starts from the
+// cube; the copy is not timed.
+void BM_BakeViewCubeInPlace(benchmark::State& state) {
+  BufferRaster picture = Cube();
+  for (auto _ : state) {
+    state.PauseTiming();
+    picture = Cube();
+    state.ResumeTiming();
+    SimulateView(picture, picture, kDeutan, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Baking into a new picture of its own, the old one kept for undo: the new picture's
+// allocation and first touch are timed too.
+void BM_BakeViewCubeIntoNewPicture(benchmark::State& state) {
+  BufferRaster source = Cube();
+  for (auto _ : state) {
+    BufferRaster baked(kCubeSide, kCubeSide);
+    SimulateView(source, baked, kDeutan, IgnoreProgress);
+    benchmark::DoNotOptimize(baked.ScanLine(0));
+  }
+}
+
+// Each run starts from the untouched picture; the copy is not timed.
+template <void (*Scan)(RasterRows&, const Confusable&, const ProgressCallback&)>
+void ConfusableBench(benchmark::State& state, const BufferRaster& picture) {
+  const Confusable confusable{kDeutan, ColourValue::FromChannels(255, 0, 0), 0.03};
+  BufferRaster raster = picture;
+  for (auto _ : state) {
+    state.PauseTiming();
+    raster = picture;
+    state.ResumeTiming();
+    Scan(raster, confusable, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_ConfusableCube(benchmark::State& state) {
+  ConfusableBench<ScanConfusable>(state, Cube());
+}
+void BM_ConfusablePhoto(benchmark::State& state) {
+  ConfusableBench<ScanConfusable>(state, PhotoPicture());
+}
+void BM_ConfusableCubeReference(benchmark::State& state) {
+  ConfusableBench<ScanConfusableReference>(state, Cube());
+}
+
 // White is the cube's last pixel, so the whole picture is read before it is found.
 void BM_FindColourCube_AtTheEnd(benchmark::State& state) {
   BufferRaster cube = Cube();
@@ -277,6 +340,21 @@ BENCHMARK(BM_NearestColourPhotoReference_Near)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+BENCHMARK(BM_ViewCube<SimulateView>)
+    ->Name("BM_ViewCube_Deutan100")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ViewCube<SimulateViewReference>)
+    ->Name("BM_ViewCubeReference_Deutan100")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_BakeViewCubeInPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BakeViewCubeIntoNewPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConfusableCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConfusablePhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConfusableCubeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK(BM_FindColourCube_AtTheEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindColourCube_Absent)->Unit(benchmark::kMillisecond)->UseRealTime();

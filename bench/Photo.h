@@ -3,5 +3,5 @@
 #include "bench/PhotoPixels.h"
 #include "toolkit/graphics/Bitmap.h"
 
-// The kPhotoSide x kPhotoSide photo-like picture of PaintPhoto, made at the first call.
+// The photo of PhotoPixels.h as a bitmap, made at the first call.
 const TBitmap& Photo();

@@ -4,13 +4,12 @@
 #include <cstdint>
 
 void PaintPhoto(RasterRows& raster) {
-  const int width = raster.Width();
-  const int height = raster.Height();
   std::uint32_t state = 2463534242u;
-  for (int y = 0; y < height; ++y) {
+  for (int y = 0; y < kPhotoSide; ++y) {
     std::uint8_t* row = raster.ScanLine(y);
-    for (int x = 0; x < width; ++x) {
-      const int smooth[3] = {x * 256 / width, y * 256 / height, (x + y) * 128 / width};
+    for (int x = 0; x < kPhotoSide; ++x) {
+      const int smooth[3] = {x * 256 / kPhotoSide, y * 256 / kPhotoSide,
+                             (x + y) * 128 / kPhotoSide};
       for (int channel = 0; channel < 3; ++channel) {
         state ^= state << 13;
         state ^= state >> 17;

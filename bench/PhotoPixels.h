@@ -2,9 +2,9 @@
 
 #include "engine/RasterRows.h"
 
-// The side of the photo-like picture the picture benchmarks work on.
+// The photo-like picture the picture benchmarks work on, 8192 x 8192: gradients across it in
+// each channel, plus noise of +-16 from a xorshift generator.
 inline constexpr int kPhotoSide = 8192;
 
-// Paints raster photo-like: gradients across it in each channel, plus noise of +-16 from a
-// xorshift generator seeded the same every time.
+// Paints it into the top-left kPhotoSide x kPhotoSide pixels of `raster`, which must hold them.
 void PaintPhoto(RasterRows& raster);

@@ -69,7 +69,7 @@ struct OkLabMaps {
       Triple unit{};
       unit[column] = 1;
       const Triple cones = Cones(ConeResponsesOf({unit[0], unit[1], unit[2]}));
-      const Triple lab = Coordinates(OkLabFromRootedCones({unit[0], unit[1], unit[2]}));
+      const Triple lab = Coordinates(OkLabFromConeRoots({unit[0], unit[1], unit[2]}));
       for (std::size_t row = 0; row < 3; ++row) {
         conesFromLinear[row][column] = cones[row];
         labFromRooted[row][column] = lab[row];

@@ -31,11 +31,15 @@ struct ConeResponses {
   double m = 0;
   double s = 0;
 };
+// The cube roots of the cone responses (l', m', s'), the step between linear sRGB and OKLab.
+using ConeRoots = ConeResponses;
 // The cone responses of linear sRGB: every weight is positive, so each response rises with
-// each channel. OkLabFromLinearSrgb is OkLabFromRootedCones of their cube roots.
+// each channel, and so does each of their cube roots.
 ConeResponses ConeResponsesOf(const LinearRgb& linear);
-// OKLab from the cube-rooted cone responses: a linear map.
-OkLab OkLabFromRootedCones(const ConeResponses& rooted);
+// OkLabFromLinearSrgb is OkLabFromConeRoots of these.
+ConeRoots ConeRootsOfLinearSrgb(const LinearRgb& linear);
+// OKLab is linear in the cone roots.
+OkLab OkLabFromConeRoots(const ConeRoots& roots);
 
 // deltaE OK: the Euclidean distance of two OKLab colours.
 double DeltaEOk(const OkLab& first, const OkLab& second);

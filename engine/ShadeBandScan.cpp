@@ -1,10 +1,10 @@
 #include "engine/ShadeBandScan.h"
 
-#include "engine/EachPixel.h"
 #include "engine/RowChunks.h"
 #include "engine/ShadeArithmetic.h"
 #include "engine/ShadeRowScan.h"
 #include "engine/ShadeSet.h"
+#include "engine/WhitenMatchingPixels.h"
 
 #include <cstddef>
 #include <vector>
@@ -35,16 +35,16 @@ void ScanShadeBand(RasterRows& raster, const ShadeBand& band, const ProgressCall
 
 void ScanShadeBandReference(RasterRows& raster, const ShadeBand& band,
                             const ProgressCallback& progress) {
-  ForEachPixel(raster, progress, [&](std::uint8_t* pixel, ColourValue colour, int, int) {
+  const auto isShade = [&band](ColourValue colour) {
     // No percentage at all when end < start.
     for (int p = band.start; p <= band.end; ++p) {
       const auto percent = static_cast<std::uint8_t>(p);
-      if (colour == LightenColor(band.target, percent)) {
-        WhitenPixel(pixel);
-      }
-      if (colour == DarkenColor(band.target, percent)) {
-        WhitenPixel(pixel);
+      if (colour == LightenColor(band.target, percent) ||
+          colour == DarkenColor(band.target, percent)) {
+        return true;
       }
     }
-  });
+    return false;
+  };
+  WhitenMatchingPixels(raster, isShade, progress);
 }

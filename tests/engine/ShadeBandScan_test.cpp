@@ -4,6 +4,7 @@
 #include "tests/support/BufferRaster.h"
 #include "tests/support/IndependentColourMaths.h"
 #include "tests/support/ProgressLog.h"
+#include "tests/support/RowRange.h"
 #include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
@@ -23,40 +24,12 @@ namespace {
 
 using independent::Rgb;
 
-// Rows firstRow .. firstRow + height - 1 of a BufferRaster, seen as a raster of their own.
-class RowRange final : public RasterRows {
-public:
-  RowRange(BufferRaster& whole, int firstRow, int height)
-      : whole_(whole), firstRow_(firstRow), height_(height) {}
-
-  int Width() const override { return whole_.Width(); }
-  int Height() const override { return height_; }
-  std::uint8_t* ScanLine(int y) override {
-    if (y < 0 || y >= height_) {
-      throw std::out_of_range("Scan line index out of range");
-    }
-    return whole_.ScanLine(firstRow_ + y);
-  }
-
-private:
-  BufferRaster& whole_;
-  int firstRow_;
-  int height_;
-};
-
 // The reference scan is slow on large pictures; horizontal slices on every core keep it bearable.
 void ScanReferenceInSlices(BufferRaster& raster, const ShadeBand& band) {
-  const int slices =
-      std::max(1, std::min(static_cast<int>(std::thread::hardware_concurrency()), raster.Height()));
-  std::vector<std::jthread> threads;
-  for (int slice = 0; slice < slices; ++slice) {
-    const int first = raster.Height() * slice / slices;
-    const int end = raster.Height() * (slice + 1) / slices;
-    threads.emplace_back([&raster, &band, first, end] {
-      RowRange rows(raster, first, end - first);
-      ScanShadeBandReference(rows, band, [](std::int32_t) {});
-    });
-  }
+  ForEachSlice(raster.Height(), [&raster, &band](int first, int rowCount) {
+    RowRange rows(raster, first, rowCount);
+    ScanShadeBandReference(rows, band, [](std::int32_t) {});
+  });
 }
 
 ShadeBand BandOf(Rgb target, int start, int end) {

@@ -1,0 +1,70 @@
+#include "engine/SimulatedView.h"
+
+#include "engine/RowChunks.h"
+#include "engine/ShadeRowScan.h"
+#include "engine/SimulatedRow.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+void RequireSameSize(RasterRows& source, RasterRows& destination) {
+  if (source.Width() != destination.Width() || source.Height() != destination.Height()) {
+    throw std::invalid_argument("The picture to show the view in is " +
+                                std::to_string(destination.Width()) + " x " +
+                                std::to_string(destination.Height()) + " pixels, not the " +
+                                std::to_string(source.Width()) + " x " +
+                                std::to_string(source.Height()) + " of the picture seen");
+  }
+}
+
+}  // namespace
+
+void SimulateView(RasterRows& source, RasterRows& destination, const VisionView& view,
+                  const ProgressCallback& progress) {
+  RequireSameSize(source, destination);
+  const RowSimulator simulator(view);
+  const int width = source.Width();
+  const int height = source.Height();
+  const std::vector<std::uint8_t*> from = RowPointers(source, height);
+  const std::vector<std::uint8_t*> to = RowPointers(destination, height);
+  ForEachRowChunk(
+      height, kViewChunkRows, ThreadsForPixels(static_cast<long long>(width) * height),
+      [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+          const auto row = static_cast<std::size_t>(y);
+          simulator.SimulateRow(from[row], to[row], width);
+        }
+      },
+      [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+          progress(width * (y + 1));
+        }
+      });
+}
+
+void SimulateViewReference(RasterRows& source, RasterRows& destination, const VisionView& view,
+                           const ProgressCallback& progress) {
+  RequireSameSize(source, destination);
+  // A bad view is refused even for an empty picture, as SimulateView refuses it.
+  ViewMatrix(view);
+  std::int32_t count = 0;
+  for (int y = 0; y < source.Height(); ++y) {
+    std::uint8_t* from = source.ScanLine(y);
+    std::uint8_t* to = destination.ScanLine(y);
+    for (int x = 0; x < source.Width(); ++x) {
+      const std::uint8_t* pixel = PixelOfRow(from, x);
+      const ColourValue seen =
+          SimulatedColour(ColourValue::FromChannels(pixel[2], pixel[1], pixel[0]), view);
+      std::uint8_t* out = PixelOfRow(to, x);
+      out[0] = seen.Blue();
+      out[1] = seen.Green();
+      out[2] = seen.Red();
+      ++count;
+    }
+    progress(count);
+  }
+}
