@@ -1,10 +1,10 @@
-#include "AcoPalette.h"
+#include "engine/AcoPalette.h"
 
-#include "BigEndianAppend.h"
-#include "BigEndianCursor.h"
-#include "PaletteReadError.h"
-#include "SwatchColourModels.h"
-#include "Utf16Text.h"
+#include "engine/BigEndianAppend.h"
+#include "engine/BigEndianCursor.h"
+#include "engine/PaletteReadError.h"
+#include "engine/SwatchColourModels.h"
+#include "engine/Utf16Text.h"
 
 #include <cstddef>
 #include <cstdint>

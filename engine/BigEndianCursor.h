@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaletteReadError.h"
+#include "engine/PaletteReadError.h"
 
 #include <bit>
 #include <cstddef>

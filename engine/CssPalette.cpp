@@ -1,9 +1,9 @@
-#include "CssPalette.h"
+#include "engine/CssPalette.h"
 
-#include "ColourParser.h"
-#include "ColourText.h"
-#include "PaletteIdentifier.h"
-#include "PaletteReadError.h"
+#include "engine/ColourParser.h"
+#include "engine/ColourText.h"
+#include "engine/PaletteIdentifier.h"
+#include "engine/PaletteReadError.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Palette.h"
+#include "engine/Palette.h"
 
 #include <string>
 #include <string_view>

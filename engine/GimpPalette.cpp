@@ -1,6 +1,6 @@
-#include "GimpPalette.h"
+#include "engine/GimpPalette.h"
 
-#include "PaletteReadError.h"
+#include "engine/PaletteReadError.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
-#include "JsonPalette.h"
+#include "engine/JsonPalette.h"
 
-#include "ColourParser.h"
-#include "ColourText.h"
-#include "HexDigits.h"
-#include "PaletteReadError.h"
-#include "Utf16Text.h"
+#include "engine/ColourParser.h"
+#include "engine/ColourText.h"
+#include "engine/HexDigits.h"
+#include "engine/PaletteReadError.h"
+#include "engine/Utf16Text.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "OkLab.h"
+#include "engine/OkLab.h"
 
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColourValue.h"
+#include "engine/ColourValue.h"
 
 // Björn Ottosson's OKLab (2020), a perceptual space over the D65 white: lightness 0-1 and two
 // opponent axes, in which the Euclidean distance (deltaE OK) follows seen difference well.

@@ -1,10 +1,10 @@
-#include "PaletteFile.h"
+#include "engine/PaletteFile.h"
 
-#include "AcoPalette.h"
-#include "AsePalette.h"
-#include "CssPalette.h"
-#include "GimpPalette.h"
-#include "JsonPalette.h"
+#include "engine/AcoPalette.h"
+#include "engine/AsePalette.h"
+#include "engine/CssPalette.h"
+#include "engine/GimpPalette.h"
+#include "engine/JsonPalette.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "PaletteIdentifier.h"
+#include "engine/PaletteIdentifier.h"
 
 #include <set>
 

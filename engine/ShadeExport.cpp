@@ -1,7 +1,7 @@
-#include "ShadeExport.h"
+#include "engine/ShadeExport.h"
 
-#include "ColourText.h"
-#include "GimpPalette.h"
+#include "engine/ColourText.h"
+#include "engine/GimpPalette.h"
 
 #include <array>
 #include <bitset>

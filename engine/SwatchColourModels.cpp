@@ -1,6 +1,6 @@
-#include "SwatchColourModels.h"
+#include "engine/SwatchColourModels.h"
 
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <algorithm>
 #include <cmath>

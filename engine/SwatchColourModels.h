@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColourValue.h"
+#include "engine/ColourValue.h"
 
 // The colour models the Adobe swatch formats store, each to the nearest 24-bit sRGB colour.
 // Channels outside their range are clamped to it; every result is a plain colour.

@@ -1,4 +1,4 @@
-#include "Utf16Text.h"
+#include "engine/Utf16Text.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "AcoPalette.h"
+#include "engine/AcoPalette.h"
 
-#include "PalettePrinter.h"
-#include "SwatchFileBytes.h"
+#include "tests/support/PalettePrinter.h"
+#include "tests/support/SwatchFileBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "AsePalette.h"
+#include "engine/AsePalette.h"
 
-#include "PalettePrinter.h"
-#include "SwatchFileBytes.h"
+#include "tests/support/PalettePrinter.h"
+#include "tests/support/SwatchFileBytes.h"
 
 #include <gtest/gtest.h>
 

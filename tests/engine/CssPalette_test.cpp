@@ -1,6 +1,6 @@
-#include "CssPalette.h"
+#include "engine/CssPalette.h"
 
-#include "PalettePrinter.h"
+#include "tests/support/PalettePrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "GimpPalette.h"
+#include "engine/GimpPalette.h"
 
-#include "PalettePrinter.h"
+#include "tests/support/PalettePrinter.h"
 
 #include <gtest/gtest.h>
 

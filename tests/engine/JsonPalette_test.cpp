@@ -1,6 +1,6 @@
-#include "JsonPalette.h"
+#include "engine/JsonPalette.h"
 
-#include "PalettePrinter.h"
+#include "tests/support/PalettePrinter.h"
 
 #include <gtest/gtest.h>
 

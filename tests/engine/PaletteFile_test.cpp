@@ -1,9 +1,9 @@
-#include "PaletteFile.h"
+#include "engine/PaletteFile.h"
 
-#include "PaletteIdentifier.h"
-#include "PalettePrinter.h"
-#include "PaletteReadError.h"
-#include "SwatchFileBytes.h"
+#include "engine/PaletteIdentifier.h"
+#include "engine/PaletteReadError.h"
+#include "tests/support/PalettePrinter.h"
+#include "tests/support/SwatchFileBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SwatchColourModels.h"
+#include "engine/SwatchColourModels.h"
 
-#include "ColourValuePrinter.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValuePrinter.h"
-#include "Palette.h"
+#include "engine/Palette.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <ostream>
 
