@@ -1,5 +1,9 @@
+#include "bench/PhotoRecipe.h"
+#include "engine/ColourFootprint.h"
 #include "engine/ColourSearch.h"
 #include "engine/CubeGenerator.h"
+#include "engine/DistinctColours.h"
+#include "engine/KMeansPalette.h"
 #include "engine/NearestCssName.h"
 #include "engine/ShadeBandScan.h"
 #include "tests/support/BufferRaster.h"
@@ -37,6 +41,17 @@ const BufferRaster& RandomPicture() {
     return raster;
   }();
   return picture;
+}
+
+// The photo-like picture of the picture benchmarks, over a plain buffer; its 192 MiB compare
+// with BM_Memcpy192MiB.
+const BufferRaster& PhotoRaster() {
+  static const BufferRaster photo = [] {
+    BufferRaster raster(kPhotoSide, kPhotoSide);
+    PaintPhoto([&raster](int y) { return raster.ScanLine(y); });
+    return raster;
+  }();
+  return photo;
 }
 
 template <void (*Generate)(RasterRows&, const ProgressCallback&)>
@@ -117,6 +132,43 @@ void BM_NearestCssName(benchmark::State& state) {
   }
 }
 
+// The picture's number of distinct colours, as the status line shows it.
+template <ColourSet (*Distinct)(RasterRows&)>
+void BM_DistinctColoursPhoto(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Distinct(photo).Count());
+  }
+}
+
+// The picture's colours on the cube, from the photo to the painted cube.
+void BM_ColourFootprintPhoto(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  BufferRaster cube(kCubeSide, kCubeSide);
+  for (auto _ : state) {
+    PaintColourFootprint(DistinctColours(photo), cube, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_ColourFootprintPhotoReference(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  BufferRaster cube(kCubeSide, kCubeSide);
+  for (auto _ : state) {
+    PaintColourFootprintReference(photo, cube, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The photo's main colours; the argument is how many.
+void BM_KMeansPalettePhoto(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  const auto colourCount = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(KMeansPalette(photo, colourCount));
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Generate<GenerateCube>)
@@ -142,5 +194,21 @@ BENCHMARK(BM_ScanRandomReference_0_100)
 BENCHMARK(BM_FindColourCube_AtTheEnd)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindColourCube_Absent)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NearestCssName)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_DistinctColoursPhoto<DistinctColours>)
+    ->Name("BM_DistinctColoursPhoto")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DistinctColoursPhoto<DistinctColoursReference>)
+    ->Name("BM_DistinctColoursPhotoReference")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_ColourFootprintPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColourFootprintPhotoReference)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_KMeansPalettePhoto)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bench/PhotoRecipe.h"
 #include "toolkit/graphics/Bitmap.h"
 
-// The 8192 x 8192 photo-like picture the picture benchmarks work on: gradients across it in
-// each channel, plus noise of +-16 from a xorshift generator. Made at the first call.
-inline constexpr int kPhotoSide = 8192;
+// The 8192 x 8192 photo-like picture the picture benchmarks work on (PhotoRecipe.h), as a
+// bitmap. Made at the first call.
 const TBitmap& Photo();

@@ -1,26 +1,41 @@
 #include "engine/KMeansPalette.h"
 
 #include "engine/ColourSet.h"
-#include "engine/DistinctColours.h"
 #include "engine/OkLab.h"
+#include "engine/PictureTally.h"
 #include "engine/RowChunks.h"
-#include "engine/ShadeBandScan.h"
 #include "engine/SrgbTransfer.h"
 #include "engine/SwatchColourModels.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
 namespace {
+
+// The cells the colours are gathered in: 8 x 8 x 8 colours, the top 5 bits of each channel. A
+// band's cells then take 512 KiB, which stays in a processor's own cache.
+constexpr std::size_t kCells = std::size_t{1} << 15;
+
+// The cell of a ColourSet key (blue + 256 green + 65536 red).
+constexpr std::size_t CellOfKey(std::uint32_t key) {
+  return (key >> 3 & 0x1F) | (key >> 11 & 0x1F) << 5 | (key >> 19 & 0x1F) << 10;
+}
+
+// The OKLab of the mean of `count` pixels whose channels add up to the sums given.
+OkLab MeanLab(std::uint64_t red, std::uint64_t green, std::uint64_t blue, std::uint64_t count) {
+  const auto linear = [count](std::uint64_t sum) {
+    return LinearFromSrgbUnit(static_cast<double>(sum) / static_cast<double>(count) / 255.0);
+  };
+  return OkLabFromLinearSrgb({linear(red), linear(green), linear(blue)});
+}
 
 double SquaredDistance(const OkLab& x, const OkLab& y) {
   const double dl = x.lightness - y.lightness;
@@ -139,10 +154,10 @@ void MoveCentres(std::vector<OkLab>& centres, const std::vector<ClusterSum>& sum
 
 // The colours one task takes at a time; fixed, so that the sums add up in the same order
 // whatever the number of threads.
-constexpr std::size_t kColourChunk = 16384;
-constexpr int kWordBlock = 4096;
+constexpr std::size_t kColourChunk = 4096;
 
-// The distinct colours of a picture in key order, with their pixel counts and OKLab.
+// The cells of a picture in cell order (CellOf), each with its pixel count and the OKLab of
+// its pixels' mean colour.
 struct CountedColours {
   std::vector<std::uint32_t> keys;
   std::vector<std::uint64_t> counts;
@@ -165,67 +180,72 @@ void ForEachColourChunk(std::size_t size, unsigned threads,
       [&](int chunk, int /*end*/) { done(static_cast<std::size_t>(chunk)); });
 }
 
-CountedColours CountColours(RasterRows& picture, unsigned threads) {
-  const ColourSet set = DistinctColours(picture);
-  const std::uint64_t* words = set.Words();
-  // before[w]: the colours in words 0..w-1, so a colour's index is before[w] plus the bits
-  // below it in its word.
-  std::vector<std::uint32_t> before(ColourSet::kWords + 1);
-  for (std::size_t w = 0; w < ColourSet::kWords; ++w) {
-    before[w + 1] = before[w] + static_cast<std::uint32_t>(std::popcount(words[w]));
+// A thread's pixels: which colours, and the count and channel sums of each cell.
+struct CellTally {
+  struct Sums {
+    std::uint64_t count = 0;
+    std::uint64_t red = 0;
+    std::uint64_t green = 0;
+    std::uint64_t blue = 0;
+  };
+
+  ColourSet colours;
+  std::vector<Sums> cells = std::vector<Sums>(kCells);
+
+  void AddPixel(std::uint32_t key) {
+    colours.Insert(key);
+    Sums& cell = cells[CellOfKey(key)];
+    ++cell.count;
+    cell.red += key >> 16;
+    cell.green += key >> 8 & 0xFF;
+    cell.blue += key & 0xFF;
   }
-  CountedColours colours;
-  const std::size_t size = before[ColourSet::kWords];
-  colours.keys.resize(size);
-  colours.counts.resize(size);
-  colours.labs.resize(size);
-  ForEachRowChunk(
-      static_cast<int>(ColourSet::kWords / kWordBlock), 1, threads,
-      [&](int block, int /*end*/) {
-        const std::size_t firstWord = static_cast<std::size_t>(block) * kWordBlock;
-        std::size_t index = before[firstWord];
-        for (std::size_t w = firstWord; w < firstWord + kWordBlock; ++w) {
-          for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
-            colours.keys[index++] = static_cast<std::uint32_t>(64 * w) +
-                                    static_cast<std::uint32_t>(std::countr_zero(bits));
-          }
-        }
-      },
-      [](int, int) {});
-  const int width = picture.Width();
-  const std::vector<std::uint8_t*> rows = RowPointers(picture, picture.Height());
-  ForEachRowChunk(
-      picture.Height(), kScanChunkRows, threads,
-      [&](int firstRow, int endRow) {
-        for (int y = firstRow; y < endRow; ++y) {
-          const std::uint8_t* pixel = rows[static_cast<std::size_t>(y)];
-          for (int x = 0; x < width; ++x, pixel += 3) {
-            const std::uint32_t key = ColourSet::KeyOf(pixel[2], pixel[1], pixel[0]);
-            const std::uint64_t below = words[key >> 6] & ((std::uint64_t{1} << (key & 63)) - 1);
-            const std::size_t index =
-                before[key >> 6] + static_cast<std::size_t>(std::popcount(below));
-            std::atomic_ref<std::uint64_t>(colours.counts[index])
-                .fetch_add(1, std::memory_order_relaxed);
-          }
-        }
-      },
-      [](int, int) {});
-  // The same OKLab as OkLabOf, with the transfer looked up once per channel value.
-  std::array<double, 256> linear{};
-  for (std::size_t c = 0; c < linear.size(); ++c) {
-    linear[c] = LinearFromSrgb(static_cast<std::uint8_t>(c));
+};
+
+constexpr std::size_t kUniteCells = 4096;
+
+CountedColours GatherCells(RasterRows& picture, unsigned threads, std::int64_t& distinct) {
+  const std::vector<std::unique_ptr<CellTally>> tallies =
+      TallyPicture<CellTally>(picture, [] { return std::make_unique<CellTally>(); });
+  using Total = CellTally::Sums;
+  std::vector<Total>& totals = tallies[0]->cells;
+  ColourSet& colours = tallies[0]->colours;
+  // The colour set's words, 64 colours each, in the same proportion as the cells.
+  constexpr std::size_t kWordsPerCell = ColourSet::kWords / kCells;
+  ForEachBlock(kCells, kUniteCells, [&](std::size_t first, std::size_t end) {
+    for (std::size_t t = 1; t < tallies.size(); ++t) {
+      const std::vector<Total>& cells = tallies[t]->cells;
+      for (std::size_t c = first; c < end; ++c) {
+        totals[c].count += cells[c].count;
+        totals[c].red += cells[c].red;
+        totals[c].green += cells[c].green;
+        totals[c].blue += cells[c].blue;
+      }
+      const std::uint64_t* source = tallies[t]->colours.Words();
+      for (std::size_t w = kWordsPerCell * first; w < kWordsPerCell * end; ++w) {
+        colours.Words()[w] |= source[w];
+      }
+    }
+  });
+  distinct = colours.Count();
+  CountedColours cells;
+  for (std::size_t c = 0; c < kCells; ++c) {
+    if (totals[c].count > 0) {
+      cells.keys.push_back(static_cast<std::uint32_t>(c));
+      cells.counts.push_back(totals[c].count);
+    }
   }
+  cells.labs.resize(cells.Size());
   ForEachColourChunk(
-      size, threads,
+      cells.Size(), threads,
       [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
-          const std::uint32_t key = colours.keys[i];
-          colours.labs[i] =
-              OkLabFromLinearSrgb({linear[key >> 16], linear[key >> 8 & 0xFF], linear[key & 0xFF]});
+          const Total& total = totals[cells.keys[i]];
+          cells.labs[i] = MeanLab(total.red, total.green, total.blue, total.count);
         }
       },
       [](std::size_t) {});
-  return colours;
+  return cells;
 }
 
 // The colour with the largest score(i) (the first among equals), or none when every score is 0.
@@ -341,40 +361,59 @@ PicturePalette KMeansPalette(RasterRows& picture, int colourCount) {
   RequireArguments(picture, colourCount);
   const long long pixels = static_cast<long long>(picture.Width()) * picture.Height();
   const unsigned threads = ThreadsForPixels(pixels);
-  const CountedColours colours = CountColours(picture, threads);
-  std::vector<OkLab> centres = StartingCentres(colours, colourCount, threads);
-  RunRounds(colours, centres, threads);
+  std::int64_t distinct = 0;
+  const CountedColours cells = GatherCells(picture, threads, distinct);
+  std::vector<OkLab> centres = StartingCentres(cells, colourCount, threads);
+  RunRounds(cells, centres, threads);
   const std::vector<ColourValue> rounded = RoundedColours(centres);
-  return Assemble(rounded, DrawWith(colours, LabsOf(rounded), threads), pixels,
-                  static_cast<std::int64_t>(colours.Size()));
+  return Assemble(rounded, DrawWith(cells, LabsOf(rounded), threads), pixels, distinct);
 }
 
 PicturePalette KMeansPaletteReference(RasterRows& picture, int colourCount) {
   RequireArguments(picture, colourCount);
-  std::vector<OkLab> pixelLabs;
-  std::map<std::uint32_t, std::int64_t> counts;
+  // Each pixel's cell, and every cell's count and channel sums, in cell order.
+  struct CellSums {
+    std::uint64_t count = 0;
+    std::uint64_t red = 0;
+    std::uint64_t green = 0;
+    std::uint64_t blue = 0;
+  };
+  std::map<std::size_t, CellSums> sums;
+  std::set<std::uint32_t> distinct;
+  std::vector<std::size_t> pixelCells;
   for (int y = 0; y < picture.Height(); ++y) {
     const std::uint8_t* row = picture.ScanLine(y);
     for (int x = 0; x < picture.Width(); ++x) {
       const std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(x);
-      pixelLabs.push_back(OkLabOf(ColourValue::FromChannels(pixel[2], pixel[1], pixel[0])));
-      ++counts[ColourSet::KeyOf(pixel[2], pixel[1], pixel[0])];
+      const std::uint32_t key = ColourSet::KeyOf(pixel[2], pixel[1], pixel[0]);
+      distinct.insert(key);
+      const std::size_t cell = CellOfKey(key);
+      pixelCells.push_back(cell);
+      CellSums& cellSums = sums[cell];
+      ++cellSums.count;
+      cellSums.red += pixel[2];
+      cellSums.green += pixel[1];
+      cellSums.blue += pixel[0];
     }
   }
-  // The start, over the distinct colours in key order.
+  std::map<std::size_t, OkLab> cellLabs;
+  for (const auto& [cell, cellSums] : sums) {
+    cellLabs[cell] = MeanLab(cellSums.red, cellSums.green, cellSums.blue, cellSums.count);
+  }
+  // The start, over the cells in order.
   std::vector<OkLab> centres;
-  std::map<std::uint32_t, double> nearest;
+  std::map<std::size_t, double> nearest;
   while (centres.size() < static_cast<std::size_t>(colourCount)) {
     double bestScore = 0;
     OkLab bestLab;
-    for (const auto& [key, count] : counts) {
-      const OkLab lab = OkLabOf(ColourSet::ColourOfKey(key));
-      double score = static_cast<double>(count);
+    for (const auto& [cell, cellSums] : sums) {
+      const OkLab& lab = cellLabs[cell];
+      double score = static_cast<double>(cellSums.count);
       if (!centres.empty()) {
         const double distance = SquaredDistance(lab, centres.back());
-        const auto known = nearest.find(key);
-        nearest[key] = known == nearest.end() ? distance : std::min(known->second, distance);
-        score *= nearest[key];
+        const auto known = nearest.find(cell);
+        nearest[cell] = known == nearest.end() ? distance : std::min(known->second, distance);
+        score *= nearest[cell];
       }
       if (score > bestScore) {
         bestScore = score;
@@ -386,30 +425,32 @@ PicturePalette KMeansPaletteReference(RasterRows& picture, int colourCount) {
     }
     centres.push_back(bestLab);
   }
-  // Lloyd's rounds, pixel by pixel.
-  std::vector<std::size_t> assigned(pixelLabs.size(), centres.size());
+  // Lloyd's rounds, pixel by pixel, each pixel at its cell's mean.
+  std::vector<std::size_t> assigned(pixelCells.size(), centres.size());
   for (int round = 0; round < kMostKMeansRounds; ++round) {
-    std::vector<ClusterSum> sums(centres.size());
+    std::vector<ClusterSum> clusters(centres.size());
     bool changed = false;
-    for (std::size_t p = 0; p < pixelLabs.size(); ++p) {
-      const std::size_t centre = NearestCentre(pixelLabs[p], centres);
+    for (std::size_t p = 0; p < pixelCells.size(); ++p) {
+      const OkLab& lab = cellLabs[pixelCells[p]];
+      const std::size_t centre = NearestCentre(lab, centres);
       changed = changed || centre != assigned[p];
       assigned[p] = centre;
-      sums[centre].Add(pixelLabs[p], 1.0);
+      clusters[centre].Add(lab, 1.0);
     }
     if (!changed) {
       break;
     }
-    MoveCentres(centres, sums);
+    MoveCentres(centres, clusters);
   }
   const std::vector<ColourValue> rounded = RoundedColours(centres);
   const std::vector<OkLab> roundedLabs = LabsOf(rounded);
   Drawing drawing{std::vector<std::int64_t>(rounded.size()), 0};
-  for (const OkLab& lab : pixelLabs) {
+  for (const std::size_t cell : pixelCells) {
+    const OkLab& lab = cellLabs[cell];
     const std::size_t nearestColour = NearestCentre(lab, roundedLabs);
     ++drawing.pixels[nearestColour];
     drawing.distanceSum += DeltaEOk(lab, roundedLabs[nearestColour]);
   }
-  return Assemble(rounded, drawing, static_cast<std::int64_t>(pixelLabs.size()),
-                  static_cast<std::int64_t>(counts.size()));
+  return Assemble(rounded, drawing, static_cast<std::int64_t>(pixelCells.size()),
+                  static_cast<std::int64_t>(distinct.size()));
 }

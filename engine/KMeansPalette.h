@@ -25,23 +25,26 @@ inline constexpr int kMostPaletteColours = 32;
 // Lloyd's rounds at the most; a picture's palette has long stopped moving by then.
 inline constexpr int kMostKMeansRounds = 40;
 
-// The picture's main colours by k-means in OKLab over its pixels, with a start that depends on
-// the picture alone, so the same picture always gives the same palette:
-//  - start: the most frequent colour, then again and again the colour whose pixel count times
-//    its squared distance to the nearest centre so far is largest (the lowest key,
-//    ColourSet::KeyOf, among equals), until colourCount centres or no colour is left away from
-//    them (a picture of fewer colours has as many centres as colours);
+// The picture's main colours by k-means in OKLab, with a start that depends on the picture
+// alone, so the same picture always gives the same palette. The pixels are first gathered in
+// cells of 8 x 8 x 8 colours (the top 5 bits of each channel), each pixel standing at the mean
+// colour of its cell's pixels: a photo of millions of distinct colours has a few thousand
+// cells, and a picture of few colours keeps its colours exactly.
+//  - start: the fullest cell, then again and again the cell whose pixel count times its squared
+//    distance to the nearest centre so far is largest (the first in cell order among equals),
+//    until colourCount centres or no cell is left away from them (a picture of fewer cells has
+//    as many centres as cells);
 //  - rounds (Lloyd's): every pixel to its nearest centre (the first among equals), each centre
 //    to the mean of its pixels (a centre left without pixels stays), until no pixel changes
 //    centre or after kMostKMeansRounds;
 //  - the centres rounded to 24-bit sRGB, each pixel drawn with the nearest of those colours;
 //    a colour that no pixel is drawn with (one that rounded to the colour before it) is left
-//    out.
+//    out. The shares and the mean deltaE OK are those of this drawing.
+// distinctColours counts the picture's own colours, not its cells.
 // Throws std::invalid_argument "A palette of a picture has 2 to 32 colours" for colourCount
 // outside kFewestPaletteColours..kMostPaletteColours, and "The picture has no pixels" for an
 // empty picture.
-// Works on the picture's distinct colours with their pixel counts, on all the processors the
-// process may use.
+// Reads each pixel once, on all the processors the process may use.
 PicturePalette KMeansPalette(RasterRows& picture, int colourCount);
 
 // The same, pixel by pixel on the calling thread; the oracle for tests and benchmarks (the sums

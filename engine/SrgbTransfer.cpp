@@ -11,13 +11,16 @@ using LinearTable = std::array<double, 256>;
 LinearTable MakeLinearTable() {
   LinearTable table{};
   for (std::size_t channel = 0; channel < table.size(); ++channel) {
-    const double c = static_cast<double>(channel) / 255.0;
-    table[channel] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    table[channel] = LinearFromSrgbUnit(static_cast<double>(channel) / 255.0);
   }
   return table;
 }
 
 }  // namespace
+
+double LinearFromSrgbUnit(double c) {
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
 double LinearFromSrgb(std::uint8_t channel) {
   // 256 powers once, instead of three for every colour asked about.

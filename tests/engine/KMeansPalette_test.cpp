@@ -1,15 +1,18 @@
 #include "engine/KMeansPalette.h"
 
 #include "engine/OkLab.h"
+#include "engine/SrgbTransfer.h"
 #include "tests/support/BufferRaster.h"
 #include "tests/support/ColourValuePrinter.h"
 #include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -39,26 +42,60 @@ ColourValue ColourAt(const BufferRaster& picture, int x, int y) {
   return ColourValue::FromChannels(pixel[2], pixel[1], pixel[0]);
 }
 
+// Where a pixel stands for the clustering: the OKLab of the mean colour of the pixels of its
+// cell (the top 5 bits of each channel), worked out here on its own.
+std::vector<OkLab> PixelsAtTheirCellMeans(const BufferRaster& picture) {
+  std::map<int, std::array<double, 4>> sums;
+  const auto cellOf = [](ColourValue colour) {
+    return colour.Red() / 8 * 1024 + colour.Green() / 8 * 32 + colour.Blue() / 8;
+  };
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const ColourValue colour = ColourAt(picture, x, y);
+      std::array<double, 4>& sum = sums[cellOf(colour)];
+      sum[0] += colour.Red();
+      sum[1] += colour.Green();
+      sum[2] += colour.Blue();
+      sum[3] += 1;
+    }
+  }
+  std::vector<OkLab> labs;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::array<double, 4>& sum = sums[cellOf(ColourAt(picture, x, y))];
+      labs.push_back(OkLabFromLinearSrgb({LinearFromSrgbUnit(sum[0] / sum[3] / 255),
+                                          LinearFromSrgbUnit(sum[1] / sum[3] / 255),
+                                          LinearFromSrgbUnit(sum[2] / sum[3] / 255)}));
+    }
+  }
+  return labs;
+}
+
 // The palette's claims checked from the picture and the palette colours alone: each pixel
-// drawn with its nearest palette colour gives the shares and the mean deltaE OK.
+// drawn with the palette colour nearest its cell's mean gives the shares and the mean deltaE
+// OK; and that mean is close to the one of the pixels' own colours.
 void ExpectConsistent(const BufferRaster& picture, const PicturePalette& palette) {
   ASSERT_FALSE(palette.colours.empty());
   std::vector<double> pixels(palette.colours.size());
   double distance = 0;
+  double ownDistance = 0;
   std::set<std::uint32_t> distinct;
+  const std::vector<OkLab> labs = PixelsAtTheirCellMeans(picture);
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const ColourValue colour = ColourAt(picture, x, y);
       distinct.insert(colour.Raw());
+      const OkLab& lab = labs[static_cast<std::size_t>(y * picture.Width() + x)];
       std::size_t nearest = 0;
       for (std::size_t i = 1; i < palette.colours.size(); ++i) {
-        if (DeltaEOk(OkLabOf(colour), OkLabOf(palette.colours[i].colour)) <
-            DeltaEOk(OkLabOf(colour), OkLabOf(palette.colours[nearest].colour))) {
+        if (DeltaEOk(lab, OkLabOf(palette.colours[i].colour)) <
+            DeltaEOk(lab, OkLabOf(palette.colours[nearest].colour))) {
           nearest = i;
         }
       }
       pixels[nearest] += 1;
-      distance += DeltaEOk(OkLabOf(colour), OkLabOf(palette.colours[nearest].colour));
+      distance += DeltaEOk(lab, OkLabOf(palette.colours[nearest].colour));
+      ownDistance += DeltaEOk(OkLabOf(colour), OkLabOf(palette.colours[nearest].colour));
     }
   }
   const double total = static_cast<double>(picture.Width()) * picture.Height();
@@ -72,6 +109,8 @@ void ExpectConsistent(const BufferRaster& picture, const PicturePalette& palette
   }
   EXPECT_NEAR(shares, 1.0, 1e-12);
   EXPECT_NEAR(palette.meanDeltaEOk, distance / total, 1e-12);
+  // A cell spans 8 steps of each channel: a hundredth of deltaE OK at the most.
+  EXPECT_NEAR(palette.meanDeltaEOk, ownDistance / total, 0.01);
   EXPECT_EQ(palette.distinctColours, static_cast<std::int64_t>(distinct.size()));
 }
 
