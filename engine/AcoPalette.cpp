@@ -50,16 +50,7 @@ ColourValue ReadColour(BigEndianCursor& file) {
 }
 
 std::string ReadName(BigEndianCursor& file) {
-  const std::uint32_t units = file.Read32();
-  file.Need(2 * std::size_t{units});
-  std::u16string name;
-  for (std::uint32_t i = 0; i < units; ++i) {
-    name += static_cast<char16_t>(file.Read16());
-  }
-  while (!name.empty() && name.back() == u'\0') {
-    name.pop_back();
-  }
-  return Utf8FromUtf16(name);
+  return file.ReadUtf16Name(file.Read32());
 }
 
 // One section after its version word.

@@ -20,16 +20,7 @@ constexpr std::uint16_t kNormalColour = 2;
 
 // A name of a count of UTF-16 units, its terminating 0 among them.
 std::string ReadName(BigEndianCursor& block) {
-  const std::uint16_t units = block.Read16();
-  block.Need(2 * std::size_t{units});
-  std::u16string name;
-  for (std::uint16_t i = 0; i < units; ++i) {
-    name += static_cast<char16_t>(block.Read16());
-  }
-  while (!name.empty() && name.back() == u'\0') {
-    name.pop_back();
-  }
-  return Utf8FromUtf16(name);
+  return block.ReadUtf16Name(block.Read16());
 }
 
 ColourValue ReadColour(BigEndianCursor& block) {

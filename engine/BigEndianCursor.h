@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/PaletteReadError.h"
+#include "engine/Utf16Text.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Reads the big-endian numbers of a binary palette from the front of its bytes. Reading past
@@ -37,6 +39,19 @@ public:
     return bytes;
   }
   void Skip(std::size_t count) { ReadBytes(count); }
+
+  // A name of `units` UTF-16 units, as UTF-8 without the terminating 0s.
+  std::string ReadUtf16Name(std::size_t units) {
+    Need(2 * units);
+    std::u16string name;
+    for (std::size_t i = 0; i < units; ++i) {
+      name += static_cast<char16_t>(Read16());
+    }
+    while (!name.empty() && name.back() == u'\0') {
+      name.pop_back();
+    }
+    return Utf8FromUtf16(name);
+  }
 
   // Throws unless count more bytes are there.
   void Need(std::size_t count) const {
