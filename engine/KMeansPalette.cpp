@@ -8,6 +8,7 @@
 #include "engine/SwatchColourModels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -180,7 +181,9 @@ void ForEachColourChunk(std::size_t size, unsigned threads,
       [&](int chunk, int /*end*/) { done(static_cast<std::size_t>(chunk)); });
 }
 
-// A thread's pixels: which colours, and the count and channel sums of each cell.
+// A thread's pixels: which colours, and the count and channel sums of each cell. The latest
+// pixels are summed in 32 bits, which a processor adds four at a time, and moved to the
+// 64-bit sums before 2^24 pixels could overflow them.
 struct CellTally {
   struct Sums {
     std::uint64_t count = 0;
@@ -188,17 +191,35 @@ struct CellTally {
     std::uint64_t green = 0;
     std::uint64_t blue = 0;
   };
+  using RecentSums = std::array<std::uint32_t, 4>;
+  static constexpr std::uint32_t kMostRecentPixels = 1u << 24;
 
   ColourSet colours;
   std::vector<Sums> cells = std::vector<Sums>(kCells);
+  std::vector<RecentSums> recent = std::vector<RecentSums>(kCells);
+  std::uint32_t recentPixels = 0;
 
   void AddPixel(std::uint32_t key) {
     colours.Insert(key);
-    Sums& cell = cells[CellOfKey(key)];
-    ++cell.count;
-    cell.red += key >> 16;
-    cell.green += key >> 8 & 0xFF;
-    cell.blue += key & 0xFF;
+    RecentSums& cell = recent[CellOfKey(key)];
+    cell[0] += 1;
+    cell[1] += key >> 16;
+    cell[2] += key >> 8 & 0xFF;
+    cell[3] += key & 0xFF;
+    if (++recentPixels == kMostRecentPixels) {
+      MoveRecent();
+    }
+  }
+
+  void MoveRecent() {
+    for (std::size_t c = 0; c < kCells; ++c) {
+      cells[c].count += recent[c][0];
+      cells[c].red += recent[c][1];
+      cells[c].green += recent[c][2];
+      cells[c].blue += recent[c][3];
+      recent[c] = {};
+    }
+    recentPixels = 0;
   }
 };
 
@@ -208,6 +229,7 @@ CountedColours GatherCells(RasterRows& picture, unsigned threads, std::int64_t& 
   const std::vector<std::unique_ptr<CellTally>> tallies =
       TallyPicture<CellTally>(picture, [] { return std::make_unique<CellTally>(); });
   using Total = CellTally::Sums;
+  ForEachBlock(tallies.size(), 1, [&](std::size_t t, std::size_t) { tallies[t]->MoveRecent(); });
   std::vector<Total>& totals = tallies[0]->cells;
   ColourSet& colours = tallies[0]->colours;
   // The colour set's words, 64 colours each, in the same proportion as the cells.
