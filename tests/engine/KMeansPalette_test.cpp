@@ -2,12 +2,14 @@
 
 #include "engine/OkLab.h"
 #include "engine/SrgbTransfer.h"
+#include "tests/engine/CpuAffinity.h"
 #include "tests/support/BufferRaster.h"
 #include "tests/support/ColourValuePrinter.h"
 #include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -250,6 +252,22 @@ TEST(KMeansPalette, IsTheSameEveryTimeAndAgreesWithTheReferenceOnALargePicture) 
   }
   EXPECT_EQ(first.colours.size(), 8u);
   ExpectSameClusters(first, KMeansPaletteReference(picture, 8));
+}
+
+// One thread takes every pixel, more than 2^32 / 255 of them: a cell's sums outgrow 32 bits
+// on the way.
+TEST(KMeansPalette, SumsMorePixelsThanThirtyTwoBitsHoldOnOneThread) {
+  const OnlyFirstCpus oneCpu(1);
+  BufferRaster picture(4100, 4110);
+  for (int y = 0; y < picture.Height(); ++y) {
+    std::fill(picture.ScanLine(y), picture.ScanLine(y) + 3 * picture.Width(), std::uint8_t{255});
+  }
+  std::fill(PixelOf(picture, 0, 0), PixelOf(picture, 0, 0) + 3, std::uint8_t{0});
+  const PicturePalette palette = KMeansPalette(picture, 2);
+  ASSERT_EQ(palette.colours.size(), 2u);
+  EXPECT_EQ(palette.colours[0].colour, clWhite);
+  EXPECT_EQ(palette.colours[1].colour, clBlack);
+  EXPECT_EQ(palette.colours[1].share, 1.0 / (4100.0 * 4110.0));
 }
 
 TEST(KMeansPalette, RefusesACountOutsideTwoToThirtyTwoAndAnEmptyPicture) {
