@@ -15,21 +15,22 @@ struct PictureColour {
 struct PicturePalette {
   // Largest share first; among equal shares, the lower ColourValue first. The shares add to 1.
   std::vector<PictureColour> colours;
-  // The mean deltaE OK between each pixel and the palette colour it is drawn with.
+  // The mean deltaE OK between each pixel (at its cell's mean, see KMeansPalette) and the
+  // palette colour it is drawn with.
   double meanDeltaEOk = 0;
   std::int64_t distinctColours = 0;
 };
 
 inline constexpr int kFewestPaletteColours = 2;
 inline constexpr int kMostPaletteColours = 32;
-// Lloyd's rounds at the most; a picture's palette has long stopped moving by then.
+// Lloyd's rounds at the most, so that centres that keep trading a few cells still stop.
 inline constexpr int kMostKMeansRounds = 40;
 
 // The picture's main colours by k-means in OKLab, with a start that depends on the picture
 // alone, so the same picture always gives the same palette. The pixels are first gathered in
 // cells of 8 x 8 x 8 colours (the top 5 bits of each channel), each pixel standing at the mean
 // colour of its cell's pixels: a photo of millions of distinct colours has a few thousand
-// cells, and a picture of few colours keeps its colours exactly.
+// cells, and a picture whose colours each have a cell of their own keeps them exactly.
 //  - start: the fullest cell, then again and again the cell whose pixel count times its squared
 //    distance to the nearest centre so far is largest (the first in cell order among equals),
 //    until colourCount centres or no cell is left away from them (a picture of fewer cells has
