@@ -1,4 +1,5 @@
 #include "bench/PhotoPixels.h"
+#include "engine/ColourFootprint.h"
 #include "engine/ColourSearch.h"
 #include "engine/ColourText.h"
 #include "engine/ConfusableScan.h"
@@ -6,6 +7,8 @@
 #include "engine/CssColourParser.h"
 #include "engine/CssColourText.h"
 #include "engine/CubeGenerator.h"
+#include "engine/DistinctColours.h"
+#include "engine/KMeansPalette.h"
 #include "engine/NearestColourSearch.h"
 #include "engine/NearestCssName.h"
 #include "engine/ShadeBandScan.h"
@@ -47,6 +50,17 @@ const BufferRaster& RandomPicture() {
     return raster;
   }();
   return picture;
+}
+
+// The photo-like picture of the picture benchmarks, over a plain buffer; its 192 MiB compare
+// with BM_Memcpy192MiB.
+const BufferRaster& PhotoRaster() {
+  static const BufferRaster photo = [] {
+    BufferRaster raster(kPhotoSide, kPhotoSide);
+    PaintPhoto(raster);
+    return raster;
+  }();
+  return photo;
 }
 
 template <void (*Generate)(RasterRows&, const ProgressCallback&)>
@@ -107,15 +121,6 @@ void BM_MapContrastCube(benchmark::State& state) {
   }
 }
 
-const BufferRaster& PhotoPicture() {
-  static const BufferRaster photo = [] {
-    BufferRaster raster(kPhotoSide, kPhotoSide);
-    PaintPhoto(raster);
-    return raster;
-  }();
-  return photo;
-}
-
 template <std::optional<NearestColour> (*Find)(RasterRows&, ColourValue)>
 void NearestBench(benchmark::State& state, const BufferRaster& picture, ColourValue colour) {
   BufferRaster raster = picture;
@@ -137,13 +142,13 @@ void BM_NearestColourCubeReference(benchmark::State& state) {
   NearestBench<FindNearestColourReference>(state, Cube(), kCubeTarget);
 }
 void BM_NearestColourPhoto_Near(benchmark::State& state) {
-  NearestBench<FindNearestColour>(state, PhotoPicture(), kPhotoNearTarget);
+  NearestBench<FindNearestColour>(state, PhotoRaster(), kPhotoNearTarget);
 }
 void BM_NearestColourPhoto_Far(benchmark::State& state) {
-  NearestBench<FindNearestColour>(state, PhotoPicture(), kPhotoFarTarget);
+  NearestBench<FindNearestColour>(state, PhotoRaster(), kPhotoFarTarget);
 }
 void BM_NearestColourPhotoReference_Near(benchmark::State& state) {
-  NearestBench<FindNearestColourReference>(state, PhotoPicture(), kPhotoNearTarget);
+  NearestBench<FindNearestColourReference>(state, PhotoRaster(), kPhotoNearTarget);
 }
 
 const VisionView kDeutan{VisionType::Deutan, 10};
@@ -201,7 +206,7 @@ void BM_ConfusableCube(benchmark::State& state) {
   ConfusableBench<ScanConfusable>(state, Cube());
 }
 void BM_ConfusablePhoto(benchmark::State& state) {
-  ConfusableBench<ScanConfusable>(state, PhotoPicture());
+  ConfusableBench<ScanConfusable>(state, PhotoRaster());
 }
 void BM_ConfusableCubeReference(benchmark::State& state) {
   ConfusableBench<ScanConfusableReference>(state, Cube());
@@ -297,6 +302,43 @@ void BM_ParseOutOfGamut(benchmark::State& state) {
   ParseBench(state, kTexts);
 }
 
+// The picture's number of distinct colours, as the status line shows it.
+template <ColourSet (*Distinct)(RasterRows&)>
+void BM_DistinctColoursPhoto(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Distinct(photo).Count());
+  }
+}
+
+// The picture's colours on the cube, from the photo to the painted cube.
+void BM_ColourFootprintPhoto(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  BufferRaster cube(kCubeSide, kCubeSide);
+  for (auto _ : state) {
+    PaintColourFootprint(DistinctColours(photo), cube, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_ColourFootprintPhotoReference(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  BufferRaster cube(kCubeSide, kCubeSide);
+  for (auto _ : state) {
+    PaintColourFootprintReference(photo, cube, IgnoreProgress);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The photo's main colours; the argument is how many.
+void BM_KMeansPalettePhoto(benchmark::State& state) {
+  BufferRaster photo = PhotoRaster();
+  const auto colourCount = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(KMeansPalette(photo, colourCount));
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Generate<GenerateCube>)
@@ -362,5 +404,21 @@ BENCHMARK(BM_NearestCssName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PickReadouts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseCssColours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseOutOfGamut)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_DistinctColoursPhoto<DistinctColours>)
+    ->Name("BM_DistinctColoursPhoto")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DistinctColoursPhoto<DistinctColoursReference>)
+    ->Name("BM_DistinctColoursPhotoReference")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_ColourFootprintPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColourFootprintPhotoReference)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_KMeansPalettePhoto)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
