@@ -1,6 +1,7 @@
 #include "engine/ColourFootprint.h"
 
 #include "engine/CubeGenerator.h"
+#include "engine/EachPixel.h"
 #include "engine/RowChunks.h"
 
 #include <cstddef>
@@ -54,13 +55,9 @@ void PaintColourFootprintReference(RasterRows& picture, RasterRows& cube,
                                    const ProgressCallback& progress) {
   RequireCubeFits(cube);
   std::vector<bool> present(std::size_t{1} << 24);
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* row = picture.ScanLine(y);
-    for (int x = 0; x < picture.Width(); ++x) {
-      const std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(x);
-      present[ColourValue::FromChannels(pixel[2], pixel[1], pixel[0]).Raw()] = true;
-    }
-  }
+  ForEachPixel(
+      picture, [](std::int32_t) {},
+      [&present](std::uint8_t*, ColourValue colour, int, int) { present[colour.Raw()] = true; });
   GenerateCubeReference(cube, [](std::int32_t) {});
   for (int y = 0; y < kCubeSide; ++y) {
     std::uint8_t* row = cube.ScanLine(y);

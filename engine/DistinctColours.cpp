@@ -1,5 +1,6 @@
 #include "engine/DistinctColours.h"
 
+#include "engine/EachPixel.h"
 #include "engine/PictureTally.h"
 
 #include <cstddef>
@@ -41,12 +42,10 @@ ColourSet DistinctColours(RasterRows& picture) {
 
 ColourSet DistinctColoursReference(RasterRows& picture) {
   ColourSet set;
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* row = picture.ScanLine(y);
-    for (int x = 0; x < picture.Width(); ++x) {
-      const std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(x);
-      set.Insert(ColourSet::KeyOf(pixel[2], pixel[1], pixel[0]));
-    }
-  }
+  ForEachPixel(
+      picture, [](std::int32_t) {},
+      [&set](std::uint8_t*, ColourValue colour, int, int) {
+        set.Insert(ColourSet::KeyOf(colour));
+      });
   return set;
 }

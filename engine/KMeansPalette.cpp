@@ -1,6 +1,7 @@
 #include "engine/KMeansPalette.h"
 
 #include "engine/ColourSet.h"
+#include "engine/EachPixel.h"
 #include "engine/OkLab.h"
 #include "engine/PictureTally.h"
 #include "engine/RowChunks.h"
@@ -403,21 +404,19 @@ PicturePalette KMeansPaletteReference(RasterRows& picture, int colourCount) {
   std::map<std::size_t, CellSums> sums;
   std::set<std::uint32_t> distinct;
   std::vector<std::size_t> pixelCells;
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* row = picture.ScanLine(y);
-    for (int x = 0; x < picture.Width(); ++x) {
-      const std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(x);
-      const std::uint32_t key = ColourSet::KeyOf(pixel[2], pixel[1], pixel[0]);
-      distinct.insert(key);
-      const std::size_t cell = CellOfKey(key);
-      pixelCells.push_back(cell);
-      CellSums& cellSums = sums[cell];
-      ++cellSums.count;
-      cellSums.red += pixel[2];
-      cellSums.green += pixel[1];
-      cellSums.blue += pixel[0];
-    }
-  }
+  ForEachPixel(
+      picture, [](std::int32_t) {},
+      [&](std::uint8_t*, ColourValue colour, int, int) {
+        const std::uint32_t key = ColourSet::KeyOf(colour);
+        distinct.insert(key);
+        const std::size_t cell = CellOfKey(key);
+        pixelCells.push_back(cell);
+        CellSums& cellSums = sums[cell];
+        ++cellSums.count;
+        cellSums.red += colour.Red();
+        cellSums.green += colour.Green();
+        cellSums.blue += colour.Blue();
+      });
   std::map<std::size_t, OkLab> cellLabs;
   for (const auto& [cell, cellSums] : sums) {
     cellLabs[cell] = MeanLab(cellSums.red, cellSums.green, cellSums.blue, cellSums.count);

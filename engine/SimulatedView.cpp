@@ -1,5 +1,6 @@
 #include "engine/SimulatedView.h"
 
+#include "engine/EachPixel.h"
 #include "engine/RowChunks.h"
 #include "engine/ShadeRowScan.h"
 #include "engine/SimulatedRow.h"
@@ -51,20 +52,11 @@ void SimulateViewReference(RasterRows& source, RasterRows& destination, const Vi
   RequireSameSize(source, destination);
   // A bad view is refused even for an empty picture, as SimulateView refuses it.
   ViewMatrix(view);
-  std::int32_t count = 0;
-  for (int y = 0; y < source.Height(); ++y) {
-    std::uint8_t* from = source.ScanLine(y);
-    std::uint8_t* to = destination.ScanLine(y);
-    for (int x = 0; x < source.Width(); ++x) {
-      const std::uint8_t* pixel = PixelOfRow(from, x);
-      const ColourValue seen =
-          SimulatedColour(ColourValue::FromChannels(pixel[2], pixel[1], pixel[0]), view);
-      std::uint8_t* out = PixelOfRow(to, x);
-      out[0] = seen.Blue();
-      out[1] = seen.Green();
-      out[2] = seen.Red();
-      ++count;
-    }
-    progress(count);
-  }
+  ForEachPixel(source, progress, [&](std::uint8_t*, ColourValue colour, int x, int y) {
+    const ColourValue seen = SimulatedColour(colour, view);
+    std::uint8_t* out = PixelOfRow(destination.ScanLine(y), x);
+    out[0] = seen.Blue();
+    out[1] = seen.Green();
+    out[2] = seen.Red();
+  });
 }
