@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "Application.h"
-#include "Startup.h"
+#include "toolkit/Application.h"
+#include "ui/Startup.h"
 
 int main(int argc, char** argv) {
   const CommandLine commandLine = TakeCommandLine(argc, argv);

@@ -1,8 +1,8 @@
 // The baselines every figure is measured against, registered in each benchmark program that
 // links this file.
 
-#include "RowChunks.h"
-#include "ShadeBandScan.h"
+#include "engine/RowChunks.h"
+#include "engine/ShadeBandScan.h"
 
 #include <benchmark/benchmark.h>
 

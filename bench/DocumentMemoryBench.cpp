@@ -2,11 +2,11 @@
 // (2^28 pixels), beside that picture's 24-bit size (768 MiB): after opening it, and after the
 // first crosshair move over it. The picture is made and written as a BMP by a child process, so
 // none of that counts here.
-#include "Application.h"
-#include "BmpFile.h"
-#include "ProcessMemory.h"
-#include "Unit1.h"
-#include "WindowBenchMain.h"
+#include "bench/ProcessMemory.h"
+#include "bench/WindowBenchMain.h"
+#include "toolkit/Application.h"
+#include "toolkit/graphics/BmpFile.h"
+#include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "BufferRaster.h"
-#include "ColourSearch.h"
-#include "CubeGenerator.h"
-#include "NearestCssName.h"
-#include "ShadeBandScan.h"
+#include "engine/ColourSearch.h"
+#include "engine/CubeGenerator.h"
+#include "engine/NearestCssName.h"
+#include "engine/ShadeBandScan.h"
+#include "tests/support/BufferRaster.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,13 +9,13 @@
 // (4:2:0 chroma subsampling), the PNG by WritePngFile. Both files sit in the page cache when read.
 // The same photo with a Display P3 profile, which opening converts to sRGB, is read beside the
 // photo without one.
-#include "Application.h"
-#include "Bitmap.h"
-#include "BmpFile.h"
-#include "Photo.h"
-#include "PictureFile.h"
-#include "PngFile.h"
-#include "ProcessMemory.h"
+#include "bench/Photo.h"
+#include "bench/ProcessMemory.h"
+#include "toolkit/Application.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/PngFile.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/BmpFile.h"
 
 #include <QColorSpace>
 #include <QImage>

@@ -7,14 +7,14 @@
 // here. Right before the open the process's resident high-water mark is reset (writing 5 to
 // /proc/self/clear_refs); after the open and one scan VmHWM in /proc/self/status is the most
 // memory the process held resident at any moment in between, libraries and windows included.
-#include "Application.h"
-#include "Photo.h"
-#include "PngFile.h"
-#include "ProcessMemory.h"
-#include "ShadeBandScan.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "WindowBenchMain.h"
+#include "bench/Photo.h"
+#include "bench/ProcessMemory.h"
+#include "bench/WindowBenchMain.h"
+#include "engine/ShadeBandScan.h"
+#include "toolkit/Application.h"
+#include "toolkit/PngFile.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The save of the full cube, with and without waiting for the disk, beside a plain write of the
 // same bytes. Everything is written in one directory of the temporary directory's file system;
 // the figures are that disk's.
-#include "Bitmap.h"
-#include "BmpFile.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/BmpFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The heavy user actions, run in the real windows on Qt's offscreen platform.
-#include "Application.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "WindowBenchMain.h"
+#include "bench/WindowBenchMain.h"
+#include "toolkit/Application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Getting about the main view: scrolling, the wheel, zooming in and the crosshair when
 // magnified, in the real windows on Qt's offscreen platform. Each event is sent as the window
 // system would send it, and the repaint it causes is part of the figure.
-#include "Application.h"
-#include "Unit1.h"
-#include "WindowBenchMain.h"
-#include "qt/Widgets.h"
+#include "bench/WindowBenchMain.h"
+#include "toolkit/Application.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "WindowBenchMain.h"
+#include "bench/WindowBenchMain.h"
 
-#include "Application.h"
-#include "Startup.h"
-#include "Unit1.h"
+#include "toolkit/Application.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
 
 #include <benchmark/benchmark.h>
 

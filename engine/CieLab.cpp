@@ -1,6 +1,6 @@
-#include "CieLab.h"
+#include "engine/CieLab.h"
 
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <cmath>
 

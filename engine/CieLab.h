@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColourValue.h"
+#include "engine/ColourValue.h"
 
 // A colour in CIE 1976 L*a*b*: lightness 0-100 and the two opponent axes.
 struct CieLab {

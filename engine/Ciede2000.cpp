@@ -1,4 +1,4 @@
-#include "Ciede2000.h"
+#include "engine/Ciede2000.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "ColourParser.h"
+#include "engine/ColourParser.h"
 
-#include "HexDigits.h"
+#include "engine/HexDigits.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "ColourSearch.h"
+#include "engine/ColourSearch.h"
 
-#include "RowChunks.h"
+#include "engine/RowChunks.h"
 
 #include <atomic>
 #include <cstddef>

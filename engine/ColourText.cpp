@@ -1,7 +1,7 @@
-#include "ColourText.h"
+#include "engine/ColourText.h"
 
-#include "HexDigits.h"
-#include "HslHsv.h"
+#include "engine/HexDigits.h"
+#include "engine/HslHsv.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "ContrastRatio.h"
+#include "engine/ContrastRatio.h"
 
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <algorithm>
 #include <cmath>

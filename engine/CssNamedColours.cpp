@@ -1,4 +1,4 @@
-#include "CssNamedColours.h"
+#include "engine/CssNamedColours.h"
 
 #include <array>
 #include <cstdint>

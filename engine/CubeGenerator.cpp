@@ -1,6 +1,6 @@
-#include "CubeGenerator.h"
+#include "engine/CubeGenerator.h"
 
-#include "RowChunks.h"
+#include "engine/RowChunks.h"
 
 #include <array>
 #include <cstddef>

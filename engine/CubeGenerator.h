@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProgressCallback.h"
-#include "RasterRows.h"
+#include "engine/ProgressCallback.h"
+#include "engine/RasterRows.h"
 
 // The colour cube: 16 x 16 tiles of 256 x 256 pixels, each 24-bit colour exactly once.
 inline constexpr int kCubeSide = 4096;

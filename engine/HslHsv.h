@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColourValue.h"
+#include "engine/ColourValue.h"
 
 // Hue, saturation and lightness or value of a plain colour in whole units, each rounded half up
 // from its exact value: hue in degrees 0-359 (a hue that rounds to 360 is 0), the others in

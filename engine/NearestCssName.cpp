@@ -1,8 +1,8 @@
-#include "NearestCssName.h"
+#include "engine/NearestCssName.h"
 
-#include "CieLab.h"
-#include "Ciede2000.h"
-#include "CssNamedColours.h"
+#include "engine/CieLab.h"
+#include "engine/Ciede2000.h"
+#include "engine/CssNamedColours.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "RowChunks.h"
+#include "engine/RowChunks.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
-#include "ShadeArithmetic.h"
+#include "engine/ShadeArithmetic.h"
 
-#include "MulDiv.h"
-#include "SystemColours.h"
+#include "engine/MulDiv.h"
+#include "engine/SystemColours.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColourValue.h"
+#include "engine/ColourValue.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "ShadeBandScan.h"
+#include "engine/ShadeBandScan.h"
 
-#include "RowChunks.h"
-#include "ShadeArithmetic.h"
-#include "ShadeRowScan.h"
-#include "ShadeSet.h"
+#include "engine/RowChunks.h"
+#include "engine/ShadeArithmetic.h"
+#include "engine/ShadeRowScan.h"
+#include "engine/ShadeSet.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "ProgressCallback.h"
-#include "RasterRows.h"
+#include "engine/ColourValue.h"
+#include "engine/ProgressCallback.h"
+#include "engine/RasterRows.h"
 
 #include <cstdint>
 

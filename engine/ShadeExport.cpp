@@ -1,6 +1,6 @@
-#include "ShadeExport.h"
+#include "engine/ShadeExport.h"
 
-#include "ColourText.h"
+#include "engine/ColourText.h"
 
 #include <array>
 #include <bitset>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StripShades.h"
+#include "engine/StripShades.h"
 
 #include <string>
 

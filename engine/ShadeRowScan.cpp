@@ -1,4 +1,4 @@
-#include "ShadeRowScan.h"
+#include "engine/ShadeRowScan.h"
 
 #include <bit>
 #include <cstddef>

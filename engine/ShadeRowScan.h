@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShadeSet.h"
+#include "engine/ShadeSet.h"
 
 #include <cstddef>
 #include <cstdint>

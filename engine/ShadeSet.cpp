@@ -1,6 +1,6 @@
-#include "ShadeSet.h"
+#include "engine/ShadeSet.h"
 
-#include "ShadeArithmetic.h"
+#include "engine/ShadeArithmetic.h"
 
 #include <cstddef>
 

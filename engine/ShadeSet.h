@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "ShadeBandScan.h"
+#include "engine/ColourValue.h"
+#include "engine/ShadeBandScan.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "StripShades.h"
+#include "engine/StripShades.h"
 
-#include "ShadeArithmetic.h"
-#include "SystemColours.h"
+#include "engine/ShadeArithmetic.h"
+#include "engine/SystemColours.h"
 
 #include <cstddef>
 

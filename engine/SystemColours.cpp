@@ -1,4 +1,4 @@
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
 
 #include <array>
 #include <utility>

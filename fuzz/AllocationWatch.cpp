@@ -1,4 +1,4 @@
-#include "AllocationWatch.h"
+#include "fuzz/AllocationWatch.h"
 
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/common_interface_defs.h>

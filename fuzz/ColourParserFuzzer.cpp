@@ -1,8 +1,8 @@
 // The colour-text parser against a second reading of its rules, written as one pattern.
 
-#include "ColourParser.h"
-#include "ColourText.h"
-#include "FuzzFailure.h"
+#include "engine/ColourParser.h"
+#include "engine/ColourText.h"
+#include "fuzz/FuzzFailure.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "FuzzFailure.h"
+#include "fuzz/FuzzFailure.h"
 
 #include <cstddef>
 #include <cstdio>

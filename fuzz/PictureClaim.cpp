@@ -1,4 +1,4 @@
-#include "PictureClaim.h"
+#include "fuzz/PictureClaim.h"
 
 #include <zlib.h>
 

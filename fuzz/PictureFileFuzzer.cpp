@@ -3,11 +3,11 @@
 // size its header claims, a header claiming more than the limit is refused as too large, and
 // what the reader holds while it works stays within what the claimed size needs.
 
-#include "AllocationWatch.h"
-#include "Bitmap.h"
-#include "FuzzFailure.h"
-#include "PictureClaim.h"
-#include "PictureFile.h"
+#include "fuzz/AllocationWatch.h"
+#include "fuzz/FuzzFailure.h"
+#include "fuzz/PictureClaim.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

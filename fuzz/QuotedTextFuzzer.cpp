@@ -1,8 +1,8 @@
 // The quoted-text writer against a second reading of its rules: UTF-8 decoded by bit patterns
 // and range checks, the hidden characters told by Qt's character database.
 
-#include "FuzzFailure.h"
-#include "QuotedText.h"
+#include "fuzz/FuzzFailure.h"
+#include "toolkit/graphics/QuotedText.h"
 
 #include <QChar>
 

@@ -1,9 +1,9 @@
 // The number parser against a second reading of the integer rules, built on std::from_chars.
 
-#include "Exceptions.h"
-#include "FuzzFailure.h"
-#include "QuotedText.h"
-#include "StrToInt.h"
+#include "fuzz/FuzzFailure.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/QuotedText.h"
+#include "toolkit/graphics/StrToInt.h"
 
 #include <algorithm>
 #include <charconv>

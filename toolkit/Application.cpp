@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "toolkit/Application.h"
 
-#include "Form.h"
-#include "Interruption.h"
-#include "qt/AccessibleFactory.h"
-#include "qt/QtApplicationStart.h"
+#include "toolkit/Form.h"
+#include "toolkit/graphics/Interruption.h"
+#include "toolkit/qt/AccessibleFactory.h"
+#include "toolkit/qt/QtApplicationStart.h"
 
 #include <QApplication>
 #include <QDirIterator>

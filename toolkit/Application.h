@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErrorBoundary.h"
+#include "toolkit/ErrorBoundary.h"
 
 #include <memory>
 #include <utility>

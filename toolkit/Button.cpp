@@ -1,7 +1,7 @@
-#include "Button.h"
+#include "toolkit/Button.h"
 
-#include "ErrorBoundary.h"
-#include "qt/Widgets.h"
+#include "toolkit/ErrorBoundary.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QPushButton>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "CheckBox.h"
+#include "toolkit/CheckBox.h"
 
-#include "ErrorBoundary.h"
-#include "qt/Widgets.h"
+#include "toolkit/ErrorBoundary.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QCheckBox>
 #include <QString>

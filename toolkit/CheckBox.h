@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "Events.h"
+#include "toolkit/Control.h"
+#include "toolkit/Events.h"
 
 #include <string>
 

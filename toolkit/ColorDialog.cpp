@@ -1,7 +1,7 @@
-#include "ColorDialog.h"
+#include "toolkit/ColorDialog.h"
 
-#include "qt/QtColour.h"
-#include "qt/Widgets.h"
+#include "toolkit/qt/QtColour.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QColorDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colour.h"
-#include "Component.h"
+#include "toolkit/Component.h"
+#include "toolkit/graphics/Colour.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "toolkit/Control.h"
 
-#include "qt/FormContent.h"
-#include "qt/QtFont.h"
-#include "qt/Widgets.h"
+#include "toolkit/qt/FormContent.h"
+#include "toolkit/qt/QtFont.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QString>
 #include <QWidget>

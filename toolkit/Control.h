@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Component.h"
-#include "Font.h"
-#include "Geometry.h"
+#include "toolkit/Component.h"
+#include "toolkit/Font.h"
+#include "toolkit/graphics/Geometry.h"
 
 #include <string>
 

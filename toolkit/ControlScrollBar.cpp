@@ -1,4 +1,4 @@
-#include "ControlScrollBar.h"
+#include "toolkit/ControlScrollBar.h"
 
 void TControlScrollBar::SetPosition(int position) {
   scrollTo_(position);

@@ -1,4 +1,4 @@
-#include "DisplayEnvironment.h"
+#include "toolkit/DisplayEnvironment.h"
 
 #include <sstream>
 

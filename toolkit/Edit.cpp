@@ -1,6 +1,6 @@
-#include "Edit.h"
+#include "toolkit/Edit.h"
 
-#include "qt/Widgets.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ErrorBoundary.h"
+#include "toolkit/ErrorBoundary.h"
 
-#include "Exceptions.h"
-#include "qt/PressInProgress.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/qt/PressInProgress.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TObject.h"
+#include "toolkit/graphics/TObject.h"
 
 #include <cstdint>
 #include <functional>

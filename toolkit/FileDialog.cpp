@@ -1,9 +1,9 @@
-#include "FileDialog.h"
+#include "toolkit/FileDialog.h"
 
-#include "FileTypes.h"
-#include "Form.h"
-#include "qt/NameOnlyFileIcons.h"
-#include "qt/Widgets.h"
+#include "toolkit/FileTypes.h"
+#include "toolkit/Form.h"
+#include "toolkit/qt/NameOnlyFileIcons.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QFileDialog>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Component.h"
+#include "toolkit/Component.h"
 
 #include <string>
 

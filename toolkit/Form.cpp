@@ -1,15 +1,15 @@
-#include "Form.h"
+#include "toolkit/Form.h"
 
-#include "Control.h"
-#include "ErrorBoundary.h"
-#include "ScreenFit.h"
-#include "ScrollLayout.h"
-#include "qt/FileDropTarget.h"
-#include "qt/FormContent.h"
-#include "qt/FormWindow.h"
-#include "qt/QtColour.h"
-#include "qt/QtFont.h"
-#include "qt/Widgets.h"
+#include "toolkit/Control.h"
+#include "toolkit/ErrorBoundary.h"
+#include "toolkit/ScreenFit.h"
+#include "toolkit/ScrollLayout.h"
+#include "toolkit/qt/FileDropTarget.h"
+#include "toolkit/qt/FormContent.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/QtColour.h"
+#include "toolkit/qt/QtFont.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Colour.h"
-#include "Component.h"
-#include "ControlScrollBar.h"
-#include "Events.h"
-#include "Font.h"
+#include "toolkit/Component.h"
+#include "toolkit/ControlScrollBar.h"
+#include "toolkit/Events.h"
+#include "toolkit/Font.h"
+#include "toolkit/graphics/Colour.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "Gauge.h"
+#include "toolkit/Gauge.h"
 
-#include "Exceptions.h"
-#include "qt/GaugeWidget.h"
-#include "qt/Widgets.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/qt/GaugeWidget.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <algorithm>
 #include <cstdint>

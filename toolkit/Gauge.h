@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colour.h"
-#include "Control.h"
+#include "toolkit/Control.h"
+#include "toolkit/graphics/Colour.h"
 
 #include <cstdint>
 #include <string>

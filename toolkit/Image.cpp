@@ -1,9 +1,9 @@
-#include "Image.h"
+#include "toolkit/Image.h"
 
-#include "ErrorBoundary.h"
-#include "Form.h"
-#include "qt/ImageWidget.h"
-#include "qt/Widgets.h"
+#include "toolkit/ErrorBoundary.h"
+#include "toolkit/Form.h"
+#include "toolkit/qt/ImageWidget.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QRect>
 #include <QWidget>

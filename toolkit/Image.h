@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Control.h"
-#include "Events.h"
-#include "Picture.h"
+#include "toolkit/Control.h"
+#include "toolkit/Events.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/Picture.h"
 
 #include <optional>
 

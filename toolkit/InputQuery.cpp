@@ -1,4 +1,4 @@
-#include "InputQuery.h"
+#include "toolkit/InputQuery.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "toolkit/Label.h"
 
-#include "qt/Widgets.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,16 +1,16 @@
-#include "PictureFile.h"
+#include "toolkit/PictureFile.h"
 
-#include "Bitmap.h"
-#include "ExifOrientation.h"
-#include "PictureStructure.h"
-#include "PngChunks.h"
-#include "WebpChunks.h"
-#include "qt/BitmapFromImage.h"
-#include "qt/ColourProfile.h"
-#include "qt/DecoderWarnings.h"
-#include "qt/ExifTransformation.h"
-#include "qt/FileWithoutRange.h"
-#include "qt/TransparentColour.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/ExifOrientation.h"
+#include "toolkit/graphics/PictureStructure.h"
+#include "toolkit/graphics/PngChunks.h"
+#include "toolkit/graphics/WebpChunks.h"
+#include "toolkit/qt/BitmapFromImage.h"
+#include "toolkit/qt/ColourProfile.h"
+#include "toolkit/qt/DecoderWarnings.h"
+#include "toolkit/qt/ExifTransformation.h"
+#include "toolkit/qt/FileWithoutRange.h"
+#include "toolkit/qt/TransparentColour.h"
 
 #include <QByteArray>
 #include <QFile>

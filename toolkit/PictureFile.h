@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exceptions.h"
+#include "toolkit/graphics/Exceptions.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "PngFile.h"
+#include "toolkit/PngFile.h"
 
-#include "Bitmap.h"
-#include "Exceptions.h"
-#include "FileReplacement.h"
-#include "qt/BitmapRows.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/FileReplacement.h"
+#include "toolkit/qt/BitmapRows.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,8 +1,8 @@
-#include "PopupMenu.h"
+#include "toolkit/PopupMenu.h"
 
-#include "Control.h"
-#include "ErrorBoundary.h"
-#include "qt/Widgets.h"
+#include "toolkit/Control.h"
+#include "toolkit/ErrorBoundary.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Component.h"
-#include "Events.h"
+#include "toolkit/Component.h"
+#include "toolkit/Events.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ScreenFit.h"
+#include "toolkit/ScreenFit.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry.h"
+#include "toolkit/graphics/Geometry.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "toolkit/Timer.h"
 
-#include "ErrorBoundary.h"
+#include "toolkit/ErrorBoundary.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
-#include "TrackBar.h"
+#include "toolkit/TrackBar.h"
 
-#include "ErrorBoundary.h"
-#include "qt/TrackBarWidget.h"
-#include "qt/Widgets.h"
+#include "toolkit/ErrorBoundary.h"
+#include "toolkit/qt/TrackBarWidget.h"
+#include "toolkit/qt/Widgets.h"
 
 namespace {
 

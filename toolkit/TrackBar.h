@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "Events.h"
+#include "toolkit/Control.h"
+#include "toolkit/Events.h"
 
 // A horizontal track bar with whole positions Min..Max. Arrow keys move it by LineSize,
 // page keys and clicks in the channel by PageSize. The channel is the thumb's height across

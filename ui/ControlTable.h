@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Button.h"
-#include "CheckBox.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Gauge.h"
-#include "Image.h"
-#include "Label.h"
-#include "Place.h"
-#include "TrackBar.h"
+#include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
+#include "toolkit/Gauge.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/TrackBar.h"
+#include "ui/Place.h"
 
 #include <algorithm>
 #include <cstddef>

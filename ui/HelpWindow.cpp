@@ -1,10 +1,10 @@
-#include "HelpWindow.h"
+#include "ui/HelpWindow.h"
 
-#include "Application.h"
-#include "Place.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "toolkit/Application.h"
+#include "ui/Place.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <span>
 #include <string>

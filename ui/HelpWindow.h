@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "Label.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
 
 // The window F1 opens: every mouse action and key of the program, and its version.
 class THelpForm : public TForm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colour.h"
+#include "toolkit/graphics/Colour.h"
 
 #include <functional>
 #include <string>

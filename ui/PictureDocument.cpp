@@ -1,6 +1,6 @@
-#include "PictureDocument.h"
+#include "ui/PictureDocument.h"
 
-#include "Canvas.h"
+#include "toolkit/graphics/Canvas.h"
 
 #include <utility>
 

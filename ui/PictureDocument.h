@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "UndoHistory.h"
-#include "ViewGeometry.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "ui/UndoHistory.h"
+#include "ui/ViewGeometry.h"
 
 #include <cstddef>
 #include <cstdint>

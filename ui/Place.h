@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "Form.h"
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
-#include "Startup.h"
+#include "ui/Startup.h"
 
-#include "Application.h"
-#include "HelpWindow.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "toolkit/Application.h"
+#include "ui/HelpWindow.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <initializer_list>
 

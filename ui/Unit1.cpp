@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "CubeGenerator.h"
-#include "Exceptions.h"
-#include "Place.h"
-#include "ViewGeometry.h"
+#include "engine/CubeGenerator.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "ui/Place.h"
+#include "ui/ViewGeometry.h"
 
 #include <string>
 

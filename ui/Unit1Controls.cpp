@@ -1,5 +1,5 @@
-#include "ControlTable.h"
-#include "Unit1.h"
+#include "ui/ControlTable.h"
+#include "ui/Unit1.h"
 
 // The main window's controls, with their tooltips, what screen readers call them and their
 // lines in the F1 help; and the help's lists of the mouse actions and keys on the main window.

@@ -1,12 +1,12 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "ColourParser.h"
-#include "ColourSearch.h"
-#include "ColourText.h"
-#include "Exceptions.h"
-#include "InputQuery.h"
-#include "QuotedText.h"
-#include "ViewGeometry.h"
+#include "engine/ColourParser.h"
+#include "engine/ColourSearch.h"
+#include "engine/ColourText.h"
+#include "toolkit/InputQuery.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/QuotedText.h"
+#include "ui/ViewGeometry.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 // Taking changes of the working image back and doing them again, with the view's zoom and
 // scroll as they were.

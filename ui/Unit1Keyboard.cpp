@@ -1,6 +1,6 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "ViewGeometry.h"
+#include "ui/ViewGeometry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 // The main window's side of the navigator: opening it and keeping its frame on the view.
 

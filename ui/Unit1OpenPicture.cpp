@@ -1,6 +1,6 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "PictureFile.h"
+#include "toolkit/PictureFile.h"
 
 #include <filesystem>
 #include <string>

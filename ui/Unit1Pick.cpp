@@ -1,7 +1,7 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Clipboard.h"
-#include "ColourText.h"
+#include "engine/ColourText.h"
+#include "toolkit/Clipboard.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "BmpFile.h"
-#include "Exceptions.h"
-#include "PngFile.h"
-#include "SavedPictureFormat.h"
+#include "toolkit/PngFile.h"
+#include "toolkit/graphics/BmpFile.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "ui/SavedPictureFormat.h"
 
 #include <filesystem>
 #include <string>

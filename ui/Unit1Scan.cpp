@@ -1,8 +1,8 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Exceptions.h"
-#include "ShadeBandScan.h"
-#include "StrToInt.h"
+#include "engine/ShadeBandScan.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/StrToInt.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Clipboard.h"
-#include "Exceptions.h"
-#include "FileReplacement.h"
-#include "ShadeExport.h"
+#include "engine/ShadeExport.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/FileReplacement.h"
 
 #include <algorithm>
 #include <cctype>

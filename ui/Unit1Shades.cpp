@@ -1,7 +1,7 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Exceptions.h"
-#include "StrToInt.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/StrToInt.h"
 
 #include <cstdint>
 #include <string>

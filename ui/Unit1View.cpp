@@ -1,7 +1,7 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Exceptions.h"
-#include "ViewGeometry.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "ui/ViewGeometry.h"
 
 #include <string>
 

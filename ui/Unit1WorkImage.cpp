@@ -1,6 +1,6 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "DateTime.h"
+#include "toolkit/graphics/DateTime.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "Clipboard.h"
-#include "Place.h"
-#include "StrToInt.h"
-#include "WindowFade.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/graphics/StrToInt.h"
+#include "ui/Place.h"
+#include "ui/WindowFade.h"
 
 #include <algorithm>
 #include <cstdint>

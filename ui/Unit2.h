@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Button.h"
-#include "ControlTable.h"
-#include "Edit.h"
-#include "Events.h"
-#include "Form.h"
-#include "Gauge.h"
-#include "Label.h"
-#include "Timer.h"
+#include "toolkit/Button.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Events.h"
+#include "toolkit/Form.h"
+#include "toolkit/Gauge.h"
+#include "toolkit/Label.h"
+#include "toolkit/Timer.h"
+#include "ui/ControlTable.h"
 
 #include <span>
 

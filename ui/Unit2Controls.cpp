@@ -1,5 +1,5 @@
-#include "ControlTable.h"
-#include "Unit2.h"
+#include "ui/ControlTable.h"
+#include "ui/Unit2.h"
 
 // The colour-info window's controls, with their tooltips, what screen readers call them and
 // their lines in the F1 help. The labels' captions say what they show ("X = 12", "On white:

@@ -1,9 +1,9 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "Clipboard.h"
-#include "ColourText.h"
-#include "ContrastRatio.h"
-#include "NearestCssName.h"
+#include "engine/ColourText.h"
+#include "engine/ContrastRatio.h"
+#include "engine/NearestCssName.h"
+#include "toolkit/Clipboard.h"
 
 #include <string>
 

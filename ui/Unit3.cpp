@@ -1,7 +1,7 @@
-#include "Unit3.h"
+#include "ui/Unit3.h"
 
-#include "Place.h"
-#include "WindowFade.h"
+#include "ui/Place.h"
+#include "ui/WindowFade.h"
 
 TForm3* Form3 = nullptr;
 

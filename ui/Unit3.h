@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "CheckBox.h"
-#include "ControlTable.h"
-#include "Form.h"
-#include "Image.h"
-#include "Timer.h"
-#include "ViewGeometry.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/Timer.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "ui/ControlTable.h"
+#include "ui/ViewGeometry.h"
 
 #include <cstdint>
 #include <functional>

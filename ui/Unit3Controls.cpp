@@ -1,5 +1,5 @@
-#include "ControlTable.h"
-#include "Unit3.h"
+#include "ui/ControlTable.h"
+#include "ui/Unit3.h"
 
 // The navigator's controls, with what screen readers call them and their lines in the F1 help.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CubeGenerator.h"
+#include "engine/CubeGenerator.h"
 
 #include <algorithm>
 #include <array>

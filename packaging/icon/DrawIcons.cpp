@@ -1,12 +1,12 @@
 // Draws the application icon from the colour cube: the scalable SVG and a PNG of each size
 // asked for, laid out as the hicolor theme wants them, <output>/<size>/apps/<name>.{svg,png}.
 
-#include "Bitmap.h"
-#include "CubeGenerator.h"
-#include "IconFaces.h"
-#include "IconRaster.h"
-#include "PngFile.h"
-#include "SvgIcon.h"
+#include "engine/CubeGenerator.h"
+#include "packaging/icon/IconFaces.h"
+#include "packaging/icon/IconRaster.h"
+#include "packaging/icon/PngFile.h"
+#include "packaging/icon/SvgIcon.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <charconv>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "IconFaces.h"
+#include "packaging/icon/IconFaces.h"
 
-#include "CubeGenerator.h"
-#include "ShadeArithmetic.h"
+#include "engine/CubeGenerator.h"
+#include "engine/ShadeArithmetic.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "RasterRows.h"
+#include "engine/ColourValue.h"
+#include "engine/RasterRows.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IconFaces.h"
+#include "packaging/icon/IconFaces.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "IconRaster.h"
+#include "packaging/icon/IconRaster.h"
 
-#include "IconGeometry.h"
+#include "packaging/icon/IconGeometry.h"
 
 #include <cmath>
 #include <cstddef>

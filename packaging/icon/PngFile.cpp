@@ -1,4 +1,4 @@
-#include "PngFile.h"
+#include "packaging/icon/PngFile.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IconRaster.h"
+#include "packaging/icon/IconRaster.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "SvgIcon.h"
+#include "packaging/icon/SvgIcon.h"
 
-#include "IconGeometry.h"
+#include "packaging/icon/IconGeometry.h"
 
 #include <array>
 #include <cstddef>

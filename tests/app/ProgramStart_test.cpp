@@ -1,5 +1,5 @@
-#include "TemporaryDirectory.h"
-#include "WholeFile.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 

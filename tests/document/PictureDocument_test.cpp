@@ -1,4 +1,4 @@
-#include "PictureDocument.h"
+#include "ui/PictureDocument.h"
 
 #include <gtest/gtest.h>
 

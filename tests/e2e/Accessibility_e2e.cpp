@@ -1,5 +1,5 @@
-#include "AccessibleTree.h"
-#include "MainWindow.h"
+#include "tests/e2e/AccessibleTree.h"
+#include "tests/e2e/MainWindow.h"
 
 #include <gtest/gtest.h>
 

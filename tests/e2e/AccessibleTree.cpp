@@ -1,6 +1,6 @@
-#include "AccessibleTree.h"
+#include "tests/e2e/AccessibleTree.h"
 
-#include "MainWindow.h"
+#include "tests/e2e/MainWindow.h"
 
 #include <cstdlib>
 #include <fstream>

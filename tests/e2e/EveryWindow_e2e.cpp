@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "tests/e2e/MainWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BmpReader.h"
-#include "IndependentLayout.h"
-#include "XSession.h"
+#include "tests/e2e/XSession.h"
+#include "tests/support/BmpReader.h"
+#include "tests/support/IndependentLayout.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

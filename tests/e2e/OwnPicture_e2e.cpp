@@ -1,9 +1,9 @@
-#include "BmpReader.h"
-#include "IndependentColourMaths.h"
-#include "MainWindow.h"
-#include "TemporaryDirectory.h"
-#include "TypedScan.h"
-#include "WholeFile.h"
+#include "tests/e2e/MainWindow.h"
+#include "tests/e2e/TypedScan.h"
+#include "tests/support/BmpReader.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Saving in the real program when a limit or a signal gets in the way.
-#include "MainWindow.h"
-#include "WholeFile.h"
+#include "tests/e2e/MainWindow.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 

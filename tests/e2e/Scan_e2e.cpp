@@ -1,5 +1,5 @@
-#include "MainWindow.h"
-#include "TypedScan.h"
+#include "tests/e2e/MainWindow.h"
+#include "tests/e2e/TypedScan.h"
 
 #include <gtest/gtest.h>
 

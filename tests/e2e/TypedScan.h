@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BmpReader.h"
-#include "IndependentColourMaths.h"
-#include "MainWindow.h"
+#include "tests/e2e/MainWindow.h"
+#include "tests/support/BmpReader.h"
+#include "tests/support/IndependentColourMaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "BmpReader.h"
-#include "MainWindow.h"
+#include "tests/e2e/MainWindow.h"
+#include "tests/support/BmpReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "IndependentColourMaths.h"
-#include "MainWindow.h"
+#include "tests/e2e/MainWindow.h"
+#include "tests/support/IndependentColourMaths.h"
 
 #include <gtest/gtest.h>
 

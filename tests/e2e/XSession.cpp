@@ -1,6 +1,6 @@
-#include "XSession.h"
+#include "tests/e2e/XSession.h"
 
-#include "WholeFile.h"
+#include "tests/support/WholeFile.h"
 
 #include <array>
 #include <chrono>

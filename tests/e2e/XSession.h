@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IndependentColourMaths.h"
-#include "TemporaryDirectory.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <cstdint>
 #include <filesystem>

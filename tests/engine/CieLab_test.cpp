@@ -1,4 +1,4 @@
-#include "CieLab.h"
+#include "engine/CieLab.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ColourParser.h"
+#include "engine/ColourParser.h"
 
-#include "ColourText.h"
-#include "ColourValuePrinter.h"
+#include "engine/ColourText.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ColourText.h"
+#include "engine/ColourText.h"
 
 #include <gtest/gtest.h>
 

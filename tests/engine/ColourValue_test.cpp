@@ -1,6 +1,6 @@
-#include "ColourValue.h"
+#include "engine/ColourValue.h"
 
-#include "ColourValuePrinter.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ContrastRatio.h"
+#include "engine/ContrastRatio.h"
 
 #include <gtest/gtest.h>
 

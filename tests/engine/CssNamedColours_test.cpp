@@ -1,6 +1,6 @@
-#include "CssNamedColours.h"
+#include "engine/CssNamedColours.h"
 
-#include "ColourValuePrinter.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

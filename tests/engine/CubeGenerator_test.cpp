@@ -1,10 +1,10 @@
-#include "CubeGenerator.h"
+#include "engine/CubeGenerator.h"
 
-#include "BufferRaster.h"
-#include "ColourValuePrinter.h"
-#include "CpuAffinity.h"
-#include "IndependentColourMaths.h"
-#include "TestRasters.h"
+#include "tests/engine/CpuAffinity.h"
+#include "tests/support/BufferRaster.h"
+#include "tests/support/ColourValuePrinter.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HslHsv.h"
+#include "engine/HslHsv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MulDiv.h"
+#include "engine/MulDiv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "NearestCssName.h"
+#include "engine/NearestCssName.h"
 
-#include "CssNamedColours.h"
+#include "engine/CssNamedColours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RgbToSrgb.h"
+#include "engine/RgbToSrgb.h"
 
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <gtest/gtest.h>
 

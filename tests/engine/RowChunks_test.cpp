@@ -1,6 +1,6 @@
-#include "RowChunks.h"
+#include "engine/RowChunks.h"
 
-#include "CpuAffinity.h"
+#include "tests/engine/CpuAffinity.h"
 
 #include <gtest/gtest.h>
 

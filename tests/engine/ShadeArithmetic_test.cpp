@@ -1,7 +1,7 @@
-#include "ShadeArithmetic.h"
+#include "engine/ShadeArithmetic.h"
 
-#include "ColourValuePrinter.h"
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

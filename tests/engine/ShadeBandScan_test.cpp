@@ -1,9 +1,9 @@
-#include "ShadeBandScan.h"
+#include "engine/ShadeBandScan.h"
 
-#include "BufferRaster.h"
-#include "CubeGenerator.h"
-#include "IndependentColourMaths.h"
-#include "TestRasters.h"
+#include "engine/CubeGenerator.h"
+#include "tests/support/BufferRaster.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 

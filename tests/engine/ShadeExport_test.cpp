@@ -1,7 +1,7 @@
-#include "ShadeExport.h"
+#include "engine/ShadeExport.h"
 
-#include "ColourValuePrinter.h"
-#include "IndependentColourMaths.h"
+#include "tests/support/ColourValuePrinter.h"
+#include "tests/support/IndependentColourMaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ShadeRowScan.h"
+#include "engine/ShadeRowScan.h"
 
-#include "IndependentColourMaths.h"
-#include "TestRasters.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
 

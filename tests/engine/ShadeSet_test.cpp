@@ -1,7 +1,7 @@
-#include "ShadeSet.h"
+#include "engine/ShadeSet.h"
 
-#include "IndependentColourMaths.h"
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
+#include "tests/support/IndependentColourMaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SrgbTransfer.h"
+#include "engine/SrgbTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "StripShades.h"
+#include "engine/StripShades.h"
 
-#include "ColourValuePrinter.h"
-#include "IndependentColourMaths.h"
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
+#include "tests/support/ColourValuePrinter.h"
+#include "tests/support/IndependentColourMaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
 
-#include "ColourValuePrinter.h"
+#include "tests/support/ColourValuePrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BufferRaster.h"
-#include "CubeGenerator.h"
-#include "IconFaces.h"
+#include "engine/CubeGenerator.h"
+#include "packaging/icon/IconFaces.h"
+#include "tests/support/BufferRaster.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "IconFaces.h"
+#include "packaging/icon/IconFaces.h"
 
-#include "BufferRaster.h"
-#include "CubeFaces.h"
-#include "ShadeArithmetic.h"
+#include "engine/ShadeArithmetic.h"
+#include "tests/packaging/CubeFaces.h"
+#include "tests/support/BufferRaster.h"
 
 #include <gtest/gtest.h>
 

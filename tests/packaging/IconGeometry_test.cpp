@@ -1,4 +1,4 @@
-#include "IconGeometry.h"
+#include "packaging/icon/IconGeometry.h"
 
 #include <gtest/gtest.h>
 

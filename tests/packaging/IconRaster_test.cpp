@@ -1,7 +1,7 @@
-#include "IconRaster.h"
+#include "packaging/icon/IconRaster.h"
 
-#include "CubeFaces.h"
-#include "IconGeometry.h"
+#include "packaging/icon/IconGeometry.h"
+#include "tests/packaging/CubeFaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PngFile.h"
-#include "TemporaryDirectory.h"
-#include "WholeFile.h"
+#include "packaging/icon/PngFile.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
-#include "SvgIcon.h"
+#include "packaging/icon/SvgIcon.h"
 
-#include "CubeFaces.h"
-#include "IconGeometry.h"
+#include "packaging/icon/IconGeometry.h"
+#include "tests/packaging/CubeFaces.h"
 
 #include <gtest/gtest.h>
 

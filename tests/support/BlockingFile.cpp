@@ -1,4 +1,4 @@
-#include "BlockingFile.h"
+#include "tests/support/BlockingFile.h"
 
 #include <cerrno>
 #include <csignal>

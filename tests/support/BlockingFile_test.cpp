@@ -1,5 +1,5 @@
-#include "BlockingFile.h"
-#include "TemporaryDirectory.h"
+#include "tests/support/BlockingFile.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 // BMP files as the tests read them, on their own terms and without the program's writer.
 
-#include "IndependentColourMaths.h"
-#include "WholeFile.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/WholeFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RasterRows.h"
+#include "engine/RasterRows.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "BufferRaster.h"
+#include "tests/support/BufferRaster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourValue.h"
-#include "IndependentColourMaths.h"
+#include "engine/ColourValue.h"
+#include "tests/support/IndependentColourMaths.h"
 
 // A program colour's channels, to compare with the colours worked out independently.
 inline independent::Rgb RgbOf(ColourValue colour) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Image.h"
-#include "qt/Widgets.h"
+#include "toolkit/Image.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <QImage>
 #include <QPoint>

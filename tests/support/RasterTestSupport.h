@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Colour.h"
-#include "ColourValuePrinter.h"
-#include "Geometry.h"
+#include "tests/support/ColourValuePrinter.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Colour.h"
+#include "toolkit/graphics/Geometry.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BufferRaster.h"
-#include "CubeGenerator.h"
+#include "engine/CubeGenerator.h"
+#include "tests/support/BufferRaster.h"
 
 #include <algorithm>
 #include <cstddef>

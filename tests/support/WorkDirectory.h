@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TemporaryDirectory.h"
-#include "WholeFile.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
 

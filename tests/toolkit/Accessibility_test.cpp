@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "Button.h"
-#include "Form.h"
-#include "Gauge.h"
-#include "Image.h"
-#include "Label.h"
-#include "TrackBar.h"
-#include "qt/Widgets.h"
+#include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/Form.h"
+#include "toolkit/Gauge.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/TrackBar.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>

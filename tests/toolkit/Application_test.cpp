@@ -1,10 +1,10 @@
-#include "Application.h"
+#include "toolkit/Application.h"
 
-#include "Exceptions.h"
-#include "Form.h"
-#include "Image.h"
-#include "QuotedText.h"
-#include "qt/Widgets.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/QuotedText.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "qt/ColourProfile.h"
-#include "Bitmap.h"
-#include "EncodedPicture.h"
-#include "PictureFile.h"
-#include "PictureFixtures.h"
-#include "WorkDirectory.h"
-#include "qt/BitmapFromImage.h"
+#include "toolkit/qt/ColourProfile.h"
+#include "tests/support/WorkDirectory.h"
+#include "tests/toolkit/EncodedPicture.h"
+#include "tests/toolkit/PictureFixtures.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/qt/BitmapFromImage.h"
 
 #include <QColorSpace>
 #include <QImage>

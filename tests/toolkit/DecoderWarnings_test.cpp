@@ -1,4 +1,4 @@
-#include "qt/DecoderWarnings.h"
+#include "toolkit/qt/DecoderWarnings.h"
 
 #include <QString>
 #include <QtGlobal>

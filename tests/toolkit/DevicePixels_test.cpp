@@ -1,4 +1,4 @@
-#include "qt/DevicePixels.h"
+#include "toolkit/qt/DevicePixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureFixtures.h"
+#include "tests/toolkit/PictureFixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>

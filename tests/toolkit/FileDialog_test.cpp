@@ -1,9 +1,9 @@
-#include "FileDialog.h"
+#include "toolkit/FileDialog.h"
 
-#include "Application.h"
-#include "BlockingFile.h"
-#include "Form.h"
-#include "WorkDirectory.h"
+#include "tests/support/BlockingFile.h"
+#include "tests/support/WorkDirectory.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

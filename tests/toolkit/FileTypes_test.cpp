@@ -1,4 +1,4 @@
-#include "FileTypes.h"
+#include "toolkit/FileTypes.h"
 
 #include <gtest/gtest.h>
 

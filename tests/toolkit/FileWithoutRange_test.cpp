@@ -1,6 +1,6 @@
-#include "qt/FileWithoutRange.h"
+#include "toolkit/qt/FileWithoutRange.h"
 
-#include "WorkDirectory.h"
+#include "tests/support/WorkDirectory.h"
 
 #include <QByteArray>
 

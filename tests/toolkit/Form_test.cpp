@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "toolkit/Form.h"
 
-#include "Application.h"
-#include "Control.h"
-#include "FormBounds.h"
-#include "qt/Widgets.h"
+#include "tests/support/FormBounds.h"
+#include "toolkit/Application.h"
+#include "toolkit/Control.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "Gauge.h"
+#include "toolkit/Gauge.h"
 
-#include "Application.h"
-#include "Exceptions.h"
-#include "Form.h"
-#include "PaintRecorder.h"
-#include "qt/Widgets.h"
+#include "tests/support/PaintRecorder.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QColor>

@@ -1,13 +1,13 @@
-#include "Image.h"
+#include "toolkit/Image.h"
 
-#include "Application.h"
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "Form.h"
-#include "PaintRecorder.h"
-#include "RasterTestSupport.h"
-#include "SystemColours.h"
-#include "qt/Widgets.h"
+#include "engine/SystemColours.h"
+#include "tests/support/PaintRecorder.h"
+#include "tests/support/RasterTestSupport.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

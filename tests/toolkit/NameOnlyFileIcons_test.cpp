@@ -1,7 +1,7 @@
-#include "qt/NameOnlyFileIcons.h"
+#include "toolkit/qt/NameOnlyFileIcons.h"
 
-#include "BlockingFile.h"
-#include "WorkDirectory.h"
+#include "tests/support/BlockingFile.h"
+#include "tests/support/WorkDirectory.h"
 
 #include <gtest/gtest.h>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "PictureFile.h"
+#include "toolkit/PictureFile.h"
 
-#include "Bitmap.h"
-#include "EncodedPicture.h"
-#include "PictureFixtures.h"
-#include "WorkDirectory.h"
+#include "tests/support/WorkDirectory.h"
+#include "tests/toolkit/EncodedPicture.h"
+#include "tests/toolkit/PictureFixtures.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <QByteArray>
 #include <QImage>

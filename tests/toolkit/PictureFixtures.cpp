@@ -1,4 +1,4 @@
-#include "PictureFixtures.h"
+#include "tests/toolkit/PictureFixtures.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
-#include "PngFile.h"
+#include "toolkit/PngFile.h"
 
-#include "Bitmap.h"
-#include "Exceptions.h"
-#include "PictureFile.h"
-#include "RasterTestSupport.h"
-#include "WorkDirectory.h"
+#include "tests/support/RasterTestSupport.h"
+#include "tests/support/WorkDirectory.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Exceptions.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,11 +1,11 @@
-#include "qt/PressInProgress.h"
+#include "toolkit/qt/PressInProgress.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "Image.h"
-#include "SliderThumb.h"
-#include "TrackBar.h"
-#include "qt/Widgets.h"
+#include "tests/support/SliderThumb.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/TrackBar.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QPoint>

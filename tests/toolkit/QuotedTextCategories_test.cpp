@@ -1,4 +1,4 @@
-#include "QuotedText.h"
+#include "toolkit/graphics/QuotedText.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ScrollLayout.h"
+#include "toolkit/ScrollLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "TrackBar.h"
+#include "toolkit/TrackBar.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "SliderThumb.h"
-#include "qt/Widgets.h"
+#include "tests/support/SliderThumb.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>
 #include <QKeySequence>

@@ -1,9 +1,9 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "Clipboard.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "qt/Widgets.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,11 +1,11 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "ControlTable.h"
-#include "Form.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "qt/Widgets.h"
+#include "toolkit/Form.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/ControlTable.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "EncodedPicture.h"
-#include "ErrorBoundary.h"
-#include "Events.h"
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "tests/toolkit/EncodedPicture.h"
+#include "tests/ui/TestPictures.h"
+#include "toolkit/ErrorBoundary.h"
+#include "toolkit/Events.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QColorSpace>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "Application.h"
-#include "Unit1.h"
-#include "qt/Widgets.h"
+#include "toolkit/Application.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
 
 #include <QPoint>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "EveryWindowFixture.h"
+#include "tests/ui/EveryWindowFixture.h"
 
-#include "Form.h"
-#include "Image.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "qt/Widgets.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QApplication>
 #include <QLabel>

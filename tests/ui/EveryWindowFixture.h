@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "tests/ui/TestPictures.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "Button.h"
-#include "Unit1.h"
+#include "toolkit/Button.h"
+#include "ui/Unit1.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "EveryWindowFixture.h"
+#include "tests/ui/EveryWindowFixture.h"
 
-#include "FormBounds.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "tests/support/FormBounds.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,13 +1,13 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "PictureFile.h"
-#include "PictureFixtures.h"
-#include "Startup.h"
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "WholeFile.h"
+#include "tests/support/WholeFile.h"
+#include "tests/toolkit/PictureFixtures.h"
+#include "tests/ui/TestPictures.h"
+#include "toolkit/PictureFile.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QFileDialog>
 

@@ -1,11 +1,11 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "ColourChannels.h"
-#include "IndependentColourMaths.h"
-#include "PaintedView.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "qt/Widgets.h"
+#include "tests/support/ColourChannels.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/PaintedView.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,12 +1,12 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "ColourChannels.h"
-#include "IndependentColourMaths.h"
-#include "PictureFile.h"
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "qt/Widgets.h"
+#include "tests/support/ColourChannels.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/ui/TestPictures.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QInputDialog>
 #include <QTest>

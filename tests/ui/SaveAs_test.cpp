@@ -1,9 +1,9 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "PictureFile.h"
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "qt/Widgets.h"
+#include "tests/ui/TestPictures.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

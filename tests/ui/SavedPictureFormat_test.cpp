@@ -1,4 +1,4 @@
-#include "SavedPictureFormat.h"
+#include "ui/SavedPictureFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "ColourChannels.h"
-#include "IndependentColourMaths.h"
-#include "PaintedView.h"
-#include "Unit1.h"
+#include "tests/support/ColourChannels.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/PaintedView.h"
+#include "ui/Unit1.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,11 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "ColourChannels.h"
-#include "IndependentColourMaths.h"
-#include "ShadeArithmetic.h"
-#include "SliderThumb.h"
-#include "Unit1.h"
-#include "qt/Widgets.h"
+#include "engine/ShadeArithmetic.h"
+#include "tests/support/ColourChannels.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/SliderThumb.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
 
 #include <QSlider>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "TestPictures.h"
+#include "tests/ui/TestPictures.h"
 
-#include "PngFile.h"
+#include "toolkit/PngFile.h"
 
 #include <algorithm>
 #include <fstream>

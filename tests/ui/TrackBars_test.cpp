@@ -1,7 +1,7 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "Unit1.h"
-#include "qt/Widgets.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
 
 #include <QPoint>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "EveryWindowFixture.h"
+#include "tests/ui/EveryWindowFixture.h"
 
-#include "FormBounds.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "qt/Widgets.h"
+#include "tests/support/FormBounds.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "UndoHistory.h"
+#include "ui/UndoHistory.h"
 
 #include <gtest/gtest.h>
 

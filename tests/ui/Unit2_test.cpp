@@ -1,10 +1,10 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "Image.h"
-#include "PaintRecorder.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "qt/Widgets.h"
+#include "tests/support/PaintRecorder.h"
+#include "toolkit/Image.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QMouseEvent>

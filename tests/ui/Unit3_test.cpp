@@ -1,10 +1,10 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "IndependentLayout.h"
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "qt/Widgets.h"
+#include "tests/support/IndependentLayout.h"
+#include "tests/ui/TestPictures.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ViewGeometry.h"
+#include "ui/ViewGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "BmpReader.h"
-#include "ColourChannels.h"
-#include "IndependentColourMaths.h"
-#include "PaintedView.h"
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "WholeFile.h"
+#include "tests/support/BmpReader.h"
+#include "tests/support/ColourChannels.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/PaintedView.h"
+#include "tests/support/WholeFile.h"
+#include "tests/ui/TestPictures.h"
+#include "ui/Unit1.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -1,13 +1,13 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "Application.h"
-#include "Button.h"
-#include "Image.h"
-#include "Startup.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "qt/Widgets.h"
+#include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/Image.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Events.h"
-#include "TemporaryDirectory.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "toolkit/Events.h"
 
 #include <gtest/gtest.h>
 

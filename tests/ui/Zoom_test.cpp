@@ -1,14 +1,14 @@
-#include "WindowsFixture.h"
+#include "tests/ui/WindowsFixture.h"
 
-#include "BmpReader.h"
-#include "ColourChannels.h"
-#include "IndependentColourMaths.h"
-#include "PaintedView.h"
-#include "TestPictures.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "ViewGeometry.h"
-#include "qt/Widgets.h"
+#include "tests/support/BmpReader.h"
+#include "tests/support/ColourChannels.h"
+#include "tests/support/IndependentColourMaths.h"
+#include "tests/support/PaintedView.h"
+#include "tests/ui/TestPictures.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/ViewGeometry.h"
 
 #include <QCursor>
 #include <QImage>

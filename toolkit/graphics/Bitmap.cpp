@@ -1,8 +1,8 @@
-#include "Bitmap.h"
+#include "toolkit/graphics/Bitmap.h"
 
-#include "Exceptions.h"
-#include "RowChunks.h"
-#include "SystemColours.h"
+#include "engine/RowChunks.h"
+#include "engine/SystemColours.h"
+#include "toolkit/graphics/Exceptions.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Colour.h"
-#include "Geometry.h"
-#include "PixelFormat.h"
-#include "RasterRows.h"
-#include "TObject.h"
+#include "engine/RasterRows.h"
+#include "toolkit/graphics/Colour.h"
+#include "toolkit/graphics/Geometry.h"
+#include "toolkit/graphics/PixelFormat.h"
+#include "toolkit/graphics/TObject.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "BmpFile.h"
+#include "toolkit/graphics/BmpFile.h"
 
-#include "Bitmap.h"
-#include "Exceptions.h"
-#include "FileReplacement.h"
-#include "RasterRows.h"
+#include "engine/RasterRows.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/FileReplacement.h"
 
 #include <array>
 #include <cstddef>

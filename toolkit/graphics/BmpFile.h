@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileReplacement.h"
+#include "toolkit/graphics/FileReplacement.h"
 
 #include <string>
 

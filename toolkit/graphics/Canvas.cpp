@@ -1,9 +1,9 @@
-#include "Canvas.h"
+#include "toolkit/graphics/Canvas.h"
 
-#include "Bitmap.h"
-#include "Exceptions.h"
-#include "PixelFormat.h"
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/PixelFormat.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Colour.h"
-#include "Geometry.h"
-#include "Pen.h"
+#include "toolkit/graphics/Colour.h"
+#include "toolkit/graphics/Geometry.h"
+#include "toolkit/graphics/Pen.h"
 
 #include <initializer_list>
 

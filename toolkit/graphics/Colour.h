@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColourValue.h"
+#include "engine/ColourValue.h"
 
 // The toolkit calls colour values TColor, as the windows' code does.
 using TColor = ColourValue;

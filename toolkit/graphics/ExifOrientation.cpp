@@ -1,4 +1,4 @@
-#include "ExifOrientation.h"
+#include "toolkit/graphics/ExifOrientation.h"
 
 #include <string_view>
 

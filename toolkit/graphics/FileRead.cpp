@@ -1,4 +1,4 @@
-#include "FileRead.h"
+#include "toolkit/graphics/FileRead.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
-#include "FileReplacement.h"
+#include "toolkit/graphics/FileReplacement.h"
 
-#include "Exceptions.h"
-#include "Interruption.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/Interruption.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "Interruption.h"
+#include "toolkit/graphics/Interruption.h"
 
-#include "Exceptions.h"
+#include "toolkit/graphics/Exceptions.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "toolkit/graphics/Picture.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Canvas.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 
 #include <functional>
 #include <memory>

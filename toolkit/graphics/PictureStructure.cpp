@@ -1,7 +1,7 @@
-#include "PictureStructure.h"
+#include "toolkit/graphics/PictureStructure.h"
 
-#include "ByteOrder.h"
-#include "FileRead.h"
+#include "toolkit/graphics/ByteOrder.h"
+#include "toolkit/graphics/FileRead.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "PngChunks.h"
+#include "toolkit/graphics/PngChunks.h"
 
-#include "ByteOrder.h"
-#include "ExifOrientation.h"
-#include "FileRead.h"
+#include "toolkit/graphics/ByteOrder.h"
+#include "toolkit/graphics/ExifOrientation.h"
+#include "toolkit/graphics/FileRead.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "QuotedText.h"
+#include "toolkit/graphics/QuotedText.h"
 
-#include "HexDigits.h"
+#include "engine/HexDigits.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "StrToInt.h"
+#include "toolkit/graphics/StrToInt.h"
 
-#include "Exceptions.h"
-#include "HexDigits.h"
-#include "QuotedText.h"
+#include "engine/HexDigits.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/QuotedText.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "qt/AccessibleFactory.h"
+#include "toolkit/qt/AccessibleFactory.h"
 
-#include "qt/AccessibleGauge.h"
-#include "qt/FormWindow.h"
-#include "qt/GaugeWidget.h"
-#include "qt/ImageWidget.h"
+#include "toolkit/qt/AccessibleGauge.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/GaugeWidget.h"
+#include "toolkit/qt/ImageWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

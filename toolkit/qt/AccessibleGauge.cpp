@@ -1,6 +1,6 @@
-#include "qt/AccessibleGauge.h"
+#include "toolkit/qt/AccessibleGauge.h"
 
-#include "qt/GaugeWidget.h"
+#include "toolkit/qt/GaugeWidget.h"
 
 #include <QVariant>
 

@@ -1,8 +1,8 @@
-#include "BitmapFromImage.h"
+#include "toolkit/qt/BitmapFromImage.h"
 
-#include "Bitmap.h"
-#include "RgbToSrgb.h"
-#include "RowChunks.h"
+#include "engine/RgbToSrgb.h"
+#include "engine/RowChunks.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <QPixelFormat>
 

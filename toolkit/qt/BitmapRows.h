@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bitmap.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "ColourProfile.h"
+#include "toolkit/qt/ColourProfile.h"
 
 #include <QColorSpace>
 #include <QColorTransform>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RgbToSrgb.h"
+#include "engine/RgbToSrgb.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "DecoderWarnings.h"
+#include "toolkit/qt/DecoderWarnings.h"
 
 #include <QMessageLogContext>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ExifTransformation.h"
+#include "toolkit/qt/ExifTransformation.h"
 
 QImageIOHandler::Transformations TransformationOfExif(int orientation) {
   switch (orientation) {

@@ -1,4 +1,4 @@
-#include "qt/FileDropTarget.h"
+#include "toolkit/qt/FileDropTarget.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

@@ -1,6 +1,6 @@
-#include "FileWithoutRange.h"
+#include "toolkit/qt/FileWithoutRange.h"
 
-#include "FileRead.h"
+#include "toolkit/graphics/FileRead.h"
 
 #include <algorithm>
 

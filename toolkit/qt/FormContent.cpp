@@ -1,6 +1,6 @@
-#include "qt/FormContent.h"
+#include "toolkit/qt/FormContent.h"
 
-#include "qt/QtMouse.h"
+#include "toolkit/qt/QtMouse.h"
 
 #include <QMouseEvent>
 

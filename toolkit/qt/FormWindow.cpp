@@ -1,4 +1,4 @@
-#include "qt/FormWindow.h"
+#include "toolkit/qt/FormWindow.h"
 
 #include <QCloseEvent>
 #include <QMoveEvent>

@@ -1,6 +1,6 @@
-#include "qt/GaugeWidget.h"
+#include "toolkit/qt/GaugeWidget.h"
 
-#include "qt/QtColour.h"
+#include "toolkit/qt/QtColour.h"
 
 #include <QAccessible>
 #include <QFont>

@@ -1,13 +1,13 @@
-#include "qt/ImageWidget.h"
+#include "toolkit/qt/ImageWidget.h"
 
-#include "Canvas.h"
-#include "Picture.h"
-#include "qt/BitmapRows.h"
-#include "qt/DevicePixels.h"
-#include "qt/QtColour.h"
-#include "qt/QtMouse.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/Picture.h"
+#include "toolkit/qt/BitmapRows.h"
+#include "toolkit/qt/DevicePixels.h"
+#include "toolkit/qt/QtColour.h"
+#include "toolkit/qt/QtMouse.h"
 
-#include "Image.h"
+#include "toolkit/Image.h"
 
 #include <QApplication>
 #include <QCursor>

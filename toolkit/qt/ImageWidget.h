@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colour.h"
-#include "Events.h"
+#include "toolkit/Events.h"
+#include "toolkit/graphics/Colour.h"
 
 #include <QPointer>
 #include <QWidget>

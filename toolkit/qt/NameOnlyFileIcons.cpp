@@ -1,4 +1,4 @@
-#include "NameOnlyFileIcons.h"
+#include "toolkit/qt/NameOnlyFileIcons.h"
 
 #include <QFileInfo>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "qt/PressInProgress.h"
+#include "toolkit/qt/PressInProgress.h"
 
 #include <QApplication>
 #include <QMouseEvent>

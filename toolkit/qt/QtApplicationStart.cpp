@@ -1,6 +1,6 @@
-#include "QtApplicationStart.h"
+#include "toolkit/qt/QtApplicationStart.h"
 
-#include "DisplayEnvironment.h"
+#include "toolkit/DisplayEnvironment.h"
 
 #include <QApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colour.h"
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
+#include "toolkit/graphics/Colour.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Font.h"
+#include "toolkit/Font.h"
 
 #include <QFont>
 #include <QString>

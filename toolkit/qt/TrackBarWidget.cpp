@@ -1,4 +1,4 @@
-#include "qt/TrackBarWidget.h"
+#include "toolkit/qt/TrackBarWidget.h"
 
 #include <QMouseEvent>
 #include <QProxyStyle>

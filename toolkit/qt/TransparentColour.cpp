@@ -1,4 +1,4 @@
-#include "TransparentColour.h"
+#include "toolkit/qt/TransparentColour.h"
 
 #include <QRgba64>
 

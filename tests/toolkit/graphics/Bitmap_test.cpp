@@ -1,9 +1,9 @@
-#include "Bitmap.h"
+#include "toolkit/graphics/Bitmap.h"
 
-#include "Canvas.h"
-#include "Exceptions.h"
-#include "RasterTestSupport.h"
-#include "SystemColours.h"
+#include "engine/SystemColours.h"
+#include "tests/support/RasterTestSupport.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "BmpFile.h"
+#include "toolkit/graphics/BmpFile.h"
 
-#include "Bitmap.h"
-#include "BmpReader.h"
-#include "Exceptions.h"
-#include "Interruption.h"
-#include "RasterTestSupport.h"
-#include "WorkDirectory.h"
+#include "tests/support/BmpReader.h"
+#include "tests/support/RasterTestSupport.h"
+#include "tests/support/WorkDirectory.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/graphics/Interruption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DateTime.h"
+#include "toolkit/graphics/DateTime.h"
 
 #include <gtest/gtest.h>
 

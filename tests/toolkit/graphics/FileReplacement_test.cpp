@@ -1,7 +1,7 @@
-#include "FileReplacement.h"
+#include "toolkit/graphics/FileReplacement.h"
 
-#include "Exceptions.h"
-#include "WorkDirectory.h"
+#include "tests/support/WorkDirectory.h"
+#include "toolkit/graphics/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PictureStructure.h"
+#include "toolkit/graphics/PictureStructure.h"
 
-#include "WorkDirectory.h"
+#include "tests/support/WorkDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Picture.h"
+#include "toolkit/graphics/Picture.h"
 
-#include "Canvas.h"
-#include "RasterTestSupport.h"
+#include "tests/support/RasterTestSupport.h"
+#include "toolkit/graphics/Canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "StrToInt.h"
+#include "toolkit/graphics/StrToInt.h"
 
-#include "Exceptions.h"
+#include "toolkit/graphics/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Bitmap.h"
-#include "qt/BitmapFromImage.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/qt/BitmapFromImage.h"
 
 #include <QImage>
 
