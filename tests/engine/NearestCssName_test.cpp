@@ -76,6 +76,7 @@ TEST(NearestCssName, GivesTheSameAnswersOnSeveralThreadsAtOnce) {
   std::vector<std::string_view> answers(8);
   {
     std::vector<std::jthread> threads;
+    threads.reserve(answers.size());
     for (std::string_view& answer : answers) {
       threads.emplace_back(
           [&answer] { answer = NearestCssName(ColourValue::FromChannels(0x33, 0x66, 0x99)); });
