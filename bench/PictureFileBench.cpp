@@ -12,10 +12,10 @@
 #include "bench/Photo.h"
 #include "bench/ProcessMemory.h"
 #include "toolkit/Application.h"
-#include "toolkit/PictureFile.h"
-#include "toolkit/PngFile.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/BmpFile.h"
+#include "toolkit/picturefile/PictureFile.h"
+#include "toolkit/picturefile/PngFile.h"
 
 #include <QColorSpace>
 #include <QImage>

@@ -12,7 +12,7 @@
 #include "bench/WindowBenchMain.h"
 #include "engine/ShadeBandScan.h"
 #include "toolkit/Application.h"
-#include "toolkit/PngFile.h"
+#include "toolkit/picturefile/PngFile.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 

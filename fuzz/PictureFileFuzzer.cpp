@@ -6,8 +6,8 @@
 #include "fuzz/AllocationWatch.h"
 #include "fuzz/FuzzFailure.h"
 #include "fuzz/PictureClaim.h"
-#include "toolkit/PictureFile.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/picturefile/PictureFile.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

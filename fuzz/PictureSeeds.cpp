@@ -2,7 +2,7 @@
 // fixtures, small pictures in every format and variant from Qt's writers, and one file for each
 // kind of file the reader was once found to refuse, accept or pay too much for.
 
-#include "tests/toolkit/PictureFixtures.h"
+#include "tests/support/PictureFixtures.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // and range checks, the hidden characters told by Qt's character database.
 
 #include "fuzz/FuzzFailure.h"
-#include "toolkit/graphics/QuotedText.h"
+#include "toolkit/base/QuotedText.h"
 
 #include <QChar>
 

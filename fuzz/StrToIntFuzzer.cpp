@@ -1,9 +1,9 @@
 // The number parser against a second reading of the integer rules, built on std::from_chars.
 
 #include "fuzz/FuzzFailure.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/QuotedText.h"
-#include "toolkit/graphics/StrToInt.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/QuotedText.h"
+#include "toolkit/base/StrToInt.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/Form.h"
-#include "toolkit/graphics/Interruption.h"
+#include "toolkit/base/Interruption.h"
 #include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/QtApplicationStart.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/ErrorBoundary.h"
 
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/qt/PressInProgress.h"
 
 #include <QMessageBox>

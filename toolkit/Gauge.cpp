@@ -1,6 +1,6 @@
 #include "toolkit/Gauge.h"
 
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/qt/GaugeWidget.h"
 #include "toolkit/qt/Widgets.h"
 

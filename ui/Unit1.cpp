@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "engine/CubeGenerator.h"
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 #include "ui/Place.h"
 #include "ui/ViewGeometry.h"
 

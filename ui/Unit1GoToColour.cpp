@@ -4,8 +4,8 @@
 #include "engine/ColourSearch.h"
 #include "engine/ColourText.h"
 #include "toolkit/InputQuery.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/QuotedText.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/QuotedText.h"
 #include "ui/ViewGeometry.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "ui/Unit1.h"
 
-#include "toolkit/PictureFile.h"
+#include "toolkit/picturefile/PictureFile.h"
 
 #include <filesystem>
 #include <string>

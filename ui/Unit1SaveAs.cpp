@@ -1,8 +1,8 @@
 #include "ui/Unit1.h"
 
-#include "toolkit/PngFile.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/graphics/BmpFile.h"
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/picturefile/PngFile.h"
 #include "ui/SavedPictureFormat.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "ui/Unit1.h"
 
 #include "engine/ShadeBandScan.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/StrToInt.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/StrToInt.h"
 
 #include <cstdint>
 

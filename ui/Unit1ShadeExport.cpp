@@ -2,8 +2,8 @@
 
 #include "engine/ShadeExport.h"
 #include "toolkit/Clipboard.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/FileReplacement.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/FileReplacement.h"
 
 #include <algorithm>
 #include <cctype>

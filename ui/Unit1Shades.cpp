@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/StrToInt.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/StrToInt.h"
 
 #include <cstdint>
 #include <string>

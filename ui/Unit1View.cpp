@@ -1,6 +1,6 @@
 #include "ui/Unit1.h"
 
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 #include "ui/ViewGeometry.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/Unit1.h"
 
-#include "toolkit/graphics/DateTime.h"
+#include "toolkit/base/DateTime.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "toolkit/Clipboard.h"
-#include "toolkit/graphics/StrToInt.h"
+#include "toolkit/base/StrToInt.h"
 #include "ui/Place.h"
 #include "ui/WindowFade.h"
 

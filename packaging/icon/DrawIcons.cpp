@@ -3,8 +3,8 @@
 
 #include "engine/CubeGenerator.h"
 #include "packaging/icon/IconFaces.h"
+#include "packaging/icon/IconPng.h"
 #include "packaging/icon/IconRaster.h"
-#include "packaging/icon/PngFile.h"
 #include "packaging/icon/SvgIcon.h"
 #include "toolkit/graphics/Bitmap.h"
 

@@ -1,3 +1,4 @@
+#include "tests/support/PackageVersion.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/support/WholeFile.h"
 
@@ -131,6 +132,19 @@ TEST(ProgramStart, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "shadecube " SHADECUBE_VERSION "\n");
   EXPECT_EQ(version.errors, "");
+}
+
+// The package is versioned by the configure step and the program by its compiler: both come
+// from the one project version.
+TEST(ProgramStart, VersionIsThePackagesVersion) {
+  const std::filesystem::path build = SHADECUBE_BUILD_DIR;
+  const std::string version = PackageVersion(build);
+  ASSERT_FALSE(version.empty()) << "no package version in " << build;
+  EXPECT_EQ(RunProgram({"--version"}).output, "shadecube " + version + "\n");
+  EXPECT_EQ(
+      ReadWholeFile(build / "packaging" / "changelog").rfind("shadecube (" + version + ")", 0), 0u);
+  const std::string metainfo = ReadWholeFile(build / "packaging" / SHADECUBE_METAINFO);
+  EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos) << metainfo;
 }
 
 TEST(ProgramStart, UnknownOptionPrintsTheUsageOnStandardErrorAndExits2) {

@@ -2,8 +2,8 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/QuotedText.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/QuotedText.h"
 #include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>

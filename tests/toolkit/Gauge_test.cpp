@@ -3,7 +3,7 @@
 #include "tests/support/PaintRecorder.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/qt/Widgets.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/QuotedText.h"
+#include "toolkit/base/QuotedText.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "tests/ui/WindowsFixture.h"
 
-#include "tests/toolkit/EncodedPicture.h"
+#include "tests/support/EncodedPicture.h"
 #include "tests/ui/TestPictures.h"
 #include "toolkit/ErrorBoundary.h"
 #include "toolkit/Events.h"

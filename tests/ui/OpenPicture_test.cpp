@@ -1,9 +1,9 @@
 #include "tests/ui/WindowsFixture.h"
 
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/WholeFile.h"
-#include "tests/toolkit/PictureFixtures.h"
 #include "tests/ui/TestPictures.h"
-#include "toolkit/PictureFile.h"
+#include "toolkit/picturefile/PictureFile.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

@@ -3,7 +3,7 @@
 #include "tests/support/ColourChannels.h"
 #include "tests/support/IndependentColourMaths.h"
 #include "tests/ui/TestPictures.h"
-#include "toolkit/PictureFile.h"
+#include "toolkit/picturefile/PictureFile.h"
 #include "toolkit/qt/Widgets.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"

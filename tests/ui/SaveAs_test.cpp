@@ -1,7 +1,7 @@
 #include "tests/ui/WindowsFixture.h"
 
 #include "tests/ui/TestPictures.h"
-#include "toolkit/PictureFile.h"
+#include "toolkit/picturefile/PictureFile.h"
 #include "toolkit/qt/Widgets.h"
 #include "ui/Unit1.h"
 

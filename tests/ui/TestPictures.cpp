@@ -1,6 +1,6 @@
 #include "tests/ui/TestPictures.h"
 
-#include "toolkit/PngFile.h"
+#include "toolkit/picturefile/PngFile.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "engine/RowChunks.h"
 #include "engine/SystemColours.h"
-#include "toolkit/graphics/Exceptions.h"
+#include "toolkit/base/Exceptions.h"
 
 #include <algorithm>
 #include <climits>

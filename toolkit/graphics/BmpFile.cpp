@@ -1,9 +1,9 @@
 #include "toolkit/graphics/BmpFile.h"
 
 #include "engine/RasterRows.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/FileReplacement.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/FileReplacement.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/graphics/FileReplacement.h"
+#include "toolkit/base/FileReplacement.h"
 
 #include <string>
 

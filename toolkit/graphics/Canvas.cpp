@@ -1,8 +1,8 @@
 #include "toolkit/graphics/Canvas.h"
 
 #include "engine/SystemColours.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/Exceptions.h"
 #include "toolkit/graphics/PixelFormat.h"
 
 #include <algorithm>

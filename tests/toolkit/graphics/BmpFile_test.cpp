@@ -3,9 +3,9 @@
 #include "tests/support/BmpReader.h"
 #include "tests/support/RasterTestSupport.h"
 #include "tests/support/WorkDirectory.h"
+#include "toolkit/base/Exceptions.h"
+#include "toolkit/base/Interruption.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/Exceptions.h"
-#include "toolkit/graphics/Interruption.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/SystemColours.h"
 #include "tests/support/RasterTestSupport.h"
+#include "toolkit/base/Exceptions.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,117 @@
+#include "tests/ui/WindowsFixture.h"
+
+#include "tests/support/PackageVersion.h"
+#include "toolkit/qt/Widgets.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// F1 opens the help over the window it was pressed in; Escape closes it.
+TEST_F(ActiveWindowsTest, F1OpensTheHelpOverTheMainWindowAndEscapeClosesIt) {
+  PressKeyOn(Form1->Button4, Qt::Key_F1);
+  QWidget* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->isVisible());
+  // Centred over the main window. The windows' outer sizes count a title bar and borders that
+  // the offscreen platform does not draw, so the centres agree to within those.
+  const int mainCentreX = Form1->Left() + Form1->Width() / 2;
+  const int mainCentreY = Form1->Top() + Form1->Height() / 2;
+  const QRect frame = help->frameGeometry();
+  EXPECT_NEAR(frame.center().x(), mainCentreX, 16);
+  EXPECT_NEAR(frame.center().y(), mainCentreY, 39);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(errors_.empty());
+}
+
+// The help as it read before the windows' controls were described in tables, after its first
+// line (the name and the version).
+constexpr const char* kHelpAfterVersion =
+    "\n"
+    "\n"
+    "Main window\n"
+    "  Set BitMap             fill the view with the colour cube\n"
+    "  Button2                choose the picked colour in the colour dialog\n"
+    "  Set Palette            draw the shades from the first percentage box to the second\n"
+    "  Track bars             set the percentages and redraw the shades\n"
+    "                         (click beside the handle: 2 steps; arrow keys: 1)\n"
+    "  Scan                   turn white every shade of the red, green and blue boxes' colour\n"
+    "  save                   save the picture as shown to pal.bmp\n"
+    "  100% 75% 50% 25% 10%   show the picture at that size\n"
+    "  Set, Clc               copy the lighter strip into the swatch, clear the swatch\n"
+    "  Навагатор              open the navigator\n"
+    "\n"
+    "Mouse on the picture\n"
+    "  Move                   move the crosshair\n"
+    "  Left press             pick the colour under the pointer\n"
+    "  Right drag             pan the picture\n"
+    "  Wheel, Shift+wheel     scroll up and down, left and right\n"
+    "  Ctrl+wheel             zoom in or out around the pointer\n"
+    "  Right-click a strip    copy the shades, or export them as a palette\n"
+    "  Drop a picture file    open it (on any of the three windows)\n"
+    "\n"
+    "Keys on the picture, after a pick\n"
+    "  Arrows                 move the crosshair by one pixel (with Shift: ten)\n"
+    "  Enter, Space           pick under the crosshair\n"
+    "  Ctrl+=, Ctrl+-         next larger or smaller zoom level, 10 to 3200 %\n"
+    "  Ctrl+0                 full size\n"
+    "  Tab                    back to the controls\n"
+    "\n"
+    "Keys in the main window\n"
+    "  Ctrl+O                 open a picture: PNG, JPEG, BMP, GIF, WebP or TIFF\n"
+    "  Ctrl+Shift+S           save the picture as shown, as PNG or BMP by its name\n"
+    "  Ctrl+Z                 take back the last Set BitMap, Scan or opened picture\n"
+    "  Ctrl+Shift+Z, Ctrl+Y   do it again\n"
+    "  Ctrl+C                 copy the picked colour as #RRGGBB\n"
+    "  Ctrl+G                 go to the first pixel of a colour and pick it\n"
+    "  F1                     this help\n"
+    "\n"
+    "Colour-info window\n"
+    "  Copy                   copy that readout\n"
+    "  Ctrl+C                 copy the picked colour as #RRGGBB\n"
+    "  Button1                split the number into its four bytes\n"
+    "  start                  run the progress bar to the number\n"
+    "\n"
+    "Navigator\n"
+    "  Press on the thumbnail show that part of the picture in the main window\n"
+    "  Поверх                 keep the navigator above other windows";
+
+TEST_F(ActiveWindowsTest, F1ShowsEveryControlKeyAndMouseActionInItsPlace) {
+  PressKeyOn(Form1->Button4, Qt::Key_F1);
+  QWidget* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  const auto* label = help->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  const std::string text = label->text().toStdString();
+  const std::size_t firstLineEnd = text.find('\n');
+  ASSERT_NE(firstLineEnd, std::string::npos);
+  EXPECT_EQ(text.substr(0, firstLineEnd).rfind("ShadeCube ", 0), 0u) << text;
+  EXPECT_EQ(text.substr(firstLineEnd), kHelpAfterVersion);
+}
+
+// The help names the version the package is made with (the configure step's), not one of its own.
+TEST_F(ActiveWindowsTest, HelpNamesThePackagesVersion) {
+  const std::string version = PackageVersion(SHADECUBE_BUILD_DIR);
+  ASSERT_FALSE(version.empty());
+  PressKeyOn(Form1->Button4, Qt::Key_F1);
+  QWidget* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  const auto* label = help->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString().rfind("ShadeCube " + version + "\n", 0), 0u)
+      << label->text().toStdString();
+}
+
+}  // namespace
