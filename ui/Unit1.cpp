@@ -1,14 +1,9 @@
 #include "ui/Unit1.h"
 
-#include "engine/CubeGenerator.h"
-#include "toolkit/base/Exceptions.h"
 #include "ui/Place.h"
-#include "ui/ViewGeometry.h"
 
-#include <string>
-
-// The main window made from its table of controls, its events bound, "Set BitMap" and the colour
-// dialog.
+// The main window made from its table of controls, its parts made and its events bound to
+// them.
 
 TForm1* Form1 = nullptr;
 
@@ -51,7 +46,25 @@ TForm1::TForm1() {
                  Button4, Edit3,    Edit4,    Edit5,    Button5,  Button6,   Button7,
                  Button8, Button10, Button11, Button12, Button13, Button9});
 
+  MakeParts();
   BindEvents();
+}
+
+void TForm1::MakeParts() {
+  FCaption.emplace(*this, FDocument, FLinks);
+  FNavigator.emplace(*this, *Image3, FLinks);
+  FPick.emplace(FDocument, *Image3, ColourPick::TChannelBoxes{*Edit3, *Edit4, *Edit5}, FLinks);
+  FCross.emplace(*this, *Image3, *FPick);
+  FZoom.emplace(FDocument, *this, *Image3, *FCross, *FPick);
+  FKeys.emplace(FDocument, *this, *Image3, *FCross, *FZoom, *FPick);
+  FFinder.emplace(FDocument, *this, *Image3, *FCross, *FPick);
+  FShades.emplace(ShadeStrips::TControls{*Image1, *Image2, *Image4, *Edit1, *Edit2, *SaveDialog1},
+                  *FPick);
+  FOperations.emplace(FDocument, *this, *Image3, *Gauge1, *Label1,
+                      LongOperations::TScanBoxes{*Edit1, *Edit2, *Edit3, *Edit4, *Edit5},
+                      *FCaption);
+  FFiles.emplace(FDocument, *this, *Image3, *OpenDialog1, *SaveDialog2, *FCaption, *FNavigator);
+  FHistory.emplace(FDocument, *this, *Image3, *FCaption, *FNavigator);
 }
 
 void TForm1::BindEvents() {
@@ -86,13 +99,13 @@ void TForm1::BindEvents() {
     Image3MouseWheel(sender, wheel);
   };
   OnScroll = [this](TObject* sender) { FormScroll(sender); };
-  PopupMenu1->Add("Copy shades", [this](TObject* /*sender*/) { CopyShades(); });
-  PopupMenu1->Add("Export palette...", [this](TObject* /*sender*/) { ExportPalette(); });
+  PopupMenu1->Add("Copy shades", [this](TObject* /*sender*/) { FShades->CopyShades(); });
+  PopupMenu1->Add("Export palette...", [this](TObject* /*sender*/) { FShades->ExportPalette(); });
   Image1->SetPopupMenu(PopupMenu1);
   Image2->SetPopupMenu(PopupMenu1);
-  AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyPickColour(); });
+  AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { FPick->CopyPickColour(); });
   AddShortCut("Ctrl+G", [this](TObject* /*sender*/) { GoToColour(); });
-  AddShortCut("Ctrl+O", [this](TObject* /*sender*/) { OpenPictureDialog(); });
+  AddShortCut("Ctrl+O", [this](TObject* /*sender*/) { FFiles->OpenPictureDialog(); });
   AddShortCut("Ctrl+Shift+S", [this](TObject* /*sender*/) { SaveAs(); });
   AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });
   AddShortCut("Ctrl+Shift+Z", [this](TObject* /*sender*/) { Redo(); });
@@ -102,25 +115,87 @@ void TForm1::BindEvents() {
   };
 }
 
-void TForm1::Button1Click(TObject* /*Sender*/) {
-  RunOnNewWorkImage(
-      [this] {
-        // Always the full cube, whatever size a zoom has left the view at.
-        // The generator writes every byte of it.
-        auto cube = TBitmap::Unfilled(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
-        Image3->Picture().Clear();
-        FDocument.ReleaseShown();
-        return cube;
-      },
-      [](TBitmap& cube, const ProgressCallback& progress) { GenerateCube(cube, progress); },
-      TPictureOrigin{});
+void TForm1::FormResize(TObject* /*Sender*/) {
+  FZoom->FollowResize();
+}
+void TForm1::FormPaint(TObject* /*Sender*/) {
+  FNavigator->ShowShownPart();
+}
+void TForm1::FormScroll(TObject* /*Sender*/) {
+  FPick->ShowUnderPointer();
 }
 
-// The chosen colour becomes the picked colour and the colour-info window shows it; the pick's
-// position stays.
+void TForm1::Button1Click(TObject* /*Sender*/) {
+  FOperations->MakeCube();
+}
 void TForm1::Button2Click(TObject* /*Sender*/) {
-  if (ColorDialog1->Execute()) {
-    SetPickColor(ColorDialog1->Color());
-    FLinks.showChannels(ColorDialog1->Color());
+  FPick->ChooseInDialog(*ColorDialog1);
+}
+void TForm1::Button3Click(TObject* /*Sender*/) {
+  FShades->DrawShadeStrips();
+}
+void TForm1::Button4Click(TObject* /*Sender*/) {
+  FOperations->Scan();
+}
+void TForm1::Button5Click(TObject* /*Sender*/) {
+  FFiles->SaveShownPicture("pal.bmp");
+}
+void TForm1::Button13Click(TObject* /*Sender*/) {
+  FZoom->ZoomTo(100);
+}
+void TForm1::Button6Click(TObject* /*Sender*/) {
+  FZoom->ZoomTo(75);
+}
+void TForm1::Button7Click(TObject* /*Sender*/) {
+  FZoom->ZoomTo(50);
+}
+void TForm1::Button8Click(TObject* /*Sender*/) {
+  FZoom->ZoomTo(25);
+}
+void TForm1::Button12Click(TObject* /*Sender*/) {
+  FZoom->ZoomTo(10);
+}
+void TForm1::Button9Click(TObject* /*Sender*/) {
+  FNavigator->Open();
+}
+void TForm1::Button10Click(TObject* /*Sender*/) {
+  FShades->UpdateSwatch();
+}
+void TForm1::Button11Click(TObject* /*Sender*/) {
+  FShades->ClearSwatch();
+}
+void TForm1::TrackBar1Change(TObject* /*Sender*/) {
+  FShades->FollowTrackBar(*TrackBar1, *Edit1);
+}
+void TForm1::TrackBar2Change(TObject* /*Sender*/) {
+  FShades->FollowTrackBar(*TrackBar2, *Edit2);
+}
+
+void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X,
+                             int Y) {
+  if (Button == TMouseButton::mbRight) {
+    FCross->StartPan(X, Y);
+  }
+  if (Button == TMouseButton::mbLeft) {
+    FPick->PickAt(X, Y);
+  }
+}
+void TForm1::Image3MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, int Y) {
+  FCross->MouseMove(X, Y);
+}
+void TForm1::Image3MouseUp(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,
+                           int /*X*/, int /*Y*/) {
+  if (Button == TMouseButton::mbRight) {
+    FCross->EndPan();
+  }
+}
+void TForm1::Image3KeyDown(TObject* /*Sender*/, TKey Key, TShiftState Shift) {
+  FKeys->KeyDown(Key, Shift);
+}
+void TForm1::Image3MouseWheel(TObject* /*Sender*/, const TMouseWheel& Wheel) {
+  if ((Wheel.shift & ssCtrl) != 0) {
+    FZoom->ZoomByWheel(Wheel);
+  } else {
+    FCross->ScrollByWheel(Wheel);
   }
 }

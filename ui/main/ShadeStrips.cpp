@@ -1,12 +1,10 @@
-#include "ui/Unit1.h"
+#include "ui/main/ShadeStrips.h"
 
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/StrToInt.h"
 
 #include <cstdint>
 #include <string>
-
-// The shade strips of the picked colour and the swatch stretched from the lighter one.
 
 namespace {
 
@@ -20,9 +18,12 @@ constexpr std::int64_t kMaxStripSteps = 65536;
 
 }  // namespace
 
-void TForm1::DrawShadeStrips() {
-  const std::int32_t end = StrToInt(Edit2->Text());
-  const std::int32_t start = StrToInt(Edit1->Text());
+ShadeStrips::ShadeStrips(TControls controls, const ColourPick& pick)
+    : controls_(controls), pick_(pick) {}
+
+void ShadeStrips::DrawShadeStrips() {
+  const std::int32_t end = StrToInt(controls_.end.Text());
+  const std::int32_t start = StrToInt(controls_.start.Text());
   // In 64 bits: the difference of two 32-bit values may not fit in 32.
   const std::int64_t steps = std::int64_t{end} - start;
   if (steps > kMaxStripSteps) {
@@ -31,17 +32,17 @@ void TForm1::DrawShadeStrips() {
   }
   // A negative count leaves the views 0 pixels high.
   const int rows = steps <= 0 ? 0 : static_cast<int>(steps);
-  FDrawnShades = StripShades(FPickColor, start, rows);
-  Image1->SetHeight(rows);
-  Image2->SetHeight(rows);
-  Image1->Picture().Clear();
-  Image2->Picture().Clear();
+  FDrawnShades = StripShades(pick_.PickColor(), start, rows);
+  controls_.lighter.SetHeight(rows);
+  controls_.darker.SetHeight(rows);
+  controls_.lighter.Picture().Clear();
+  controls_.darker.Picture().Clear();
   if (rows <= 0) {
     return;
   }
   // The views make their white rasters now, at 50 x rows.
-  TCanvas& lighter = Image1->Canvas();
-  TCanvas& darker = Image2->Canvas();
+  TCanvas& lighter = controls_.lighter.Canvas();
+  TCanvas& darker = controls_.darker.Canvas();
   for (int row = 0; row < rows; ++row) {
     const ShadeRow& shade = FDrawnShades.rows[static_cast<std::size_t>(row)];
     lighter.Pen().Color = shade.lighter;
@@ -53,34 +54,22 @@ void TForm1::DrawShadeStrips() {
   }
 }
 
-void TForm1::UpdateSwatch() {
+void ShadeStrips::UpdateSwatch() {
   // A lighter strip with no raster (never drawn, or cleared by an empty range) copies as an
   // empty raster, and an empty raster stretches to nothing: the swatch keeps its pixels.
   TBitmap strip;
-  if (const TBitmap* picture = Image1->Picture().Bitmap()) {
+  if (const TBitmap* picture = controls_.lighter.Picture().Bitmap()) {
     strip.Assign(*picture);
   }
-  Image4->Canvas().StretchDraw(kSwatchStretch, strip);
+  controls_.swatch.Canvas().StretchDraw(kSwatchStretch, strip);
 }
 
-void TForm1::FollowTrackBar(const TTrackBar& bar, TEdit& box) {
+void ShadeStrips::ClearSwatch() {
+  controls_.swatch.Picture().Clear();
+}
+
+void ShadeStrips::FollowTrackBar(const TTrackBar& bar, TEdit& box) {
   box.SetText(std::to_string(bar.Position()));
   DrawShadeStrips();
   UpdateSwatch();
-}
-
-void TForm1::TrackBar1Change(TObject* /*Sender*/) {
-  FollowTrackBar(*TrackBar1, *Edit1);
-}
-void TForm1::TrackBar2Change(TObject* /*Sender*/) {
-  FollowTrackBar(*TrackBar2, *Edit2);
-}
-void TForm1::Button3Click(TObject* /*Sender*/) {
-  DrawShadeStrips();
-}
-void TForm1::Button10Click(TObject* /*Sender*/) {
-  UpdateSwatch();
-}
-void TForm1::Button11Click(TObject* /*Sender*/) {
-  Image4->Picture().Clear();
 }

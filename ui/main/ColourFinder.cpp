@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/main/ColourFinder.h"
 
 #include "engine/ColourParser.h"
 #include "engine/ColourSearch.h"
@@ -7,15 +7,18 @@
 #include "toolkit/base/Exceptions.h"
 #include "toolkit/base/QuotedText.h"
 #include "ui/ViewGeometry.h"
+#include "ui/main/DocumentView.h"
 
 #include <optional>
 #include <string>
 
-// Ctrl+G: going to the first pixel of a typed colour and picking it.
+ColourFinder::ColourFinder(const PictureDocument& document, TForm& form, const TImage& view,
+                           CrossAndPan& cross, ColourPick& pick)
+    : document_(document), form_(form), view_(view), cross_(cross), pick_(pick) {}
 
-void TForm1::GoToColour() {
+void ColourFinder::GoToColour() {
   // Before the question: a colour typed for no picture would be typed in vain.
-  RequireShownPicture("scan");
+  RequireShownPicture(document_, "scan");
   std::string text;
   // An empty answer is a change of mind, as Cancel is.
   if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text) ||
@@ -30,15 +33,14 @@ void TForm1::GoToColour() {
   // The search takes writable rows: it gets a copy, so the shown picture keeps its pixels
   // shared with the working image.
   TBitmap searched;
-  searched.Assign(FDocument.Shown());
+  searched.Assign(document_.Shown());
   const std::optional<PixelPosition> found = FindColour(searched, *colour);
   if (!found) {
     throw Exception("No pixel has the colour " + HexText(*colour));
   }
-  // The pixel in the middle of the client area, as far as the scroll ranges allow.
-  const int m = Image3->Magnification();
-  HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - ClientWidth() / 2);
-  VertScrollBar().SetPosition(PictureToContentY(found->y, m) - ClientHeight() / 2);
-  MoveCross(found->x, found->y);
-  Image3MouseDown(Image3, TMouseButton::mbLeft, 0, found->x, found->y);
+  const int m = view_.Magnification();
+  form_.HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - form_.ClientWidth() / 2);
+  form_.VertScrollBar().SetPosition(PictureToContentY(found->y, m) - form_.ClientHeight() / 2);
+  cross_.MoveCross(found->x, found->y);
+  pick_.PickAt(found->x, found->y);
 }

@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/main/ShadeStrips.h"
 
 #include "engine/ShadeExport.h"
 #include "toolkit/Clipboard.h"
@@ -33,19 +33,17 @@ bool EndsInCss(const std::string& fileName) {
 
 }  // namespace
 
-void TForm1::CopyShades() {
+void ShadeStrips::CopyShades() const {
   RequireShades(FDrawnShades);
   SetClipboardText(ShadesAsText(FDrawnShades));
 }
 
-// A GIMP palette, or CSS custom properties when the chosen name ends in ".css"; written as
-// "save" writes, complete or not at all.
-void TForm1::ExportPalette() {
+void ShadeStrips::ExportPalette() {
   RequireShades(FDrawnShades);
-  if (!SaveDialog1->Execute()) {
+  if (!controls_.exportDialog.Execute()) {
     return;
   }
-  const std::string fileName = SaveDialog1->FileName();
+  const std::string fileName = controls_.exportDialog.FileName();
   const std::string text =
       EndsInCss(fileName) ? ShadesAsCss(FDrawnShades) : ShadesAsGimpPalette(FDrawnShades);
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
