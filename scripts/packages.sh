@@ -5,6 +5,7 @@
 SHADECUBE_PACKAGES=(
   cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgtest-dev
   libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool imagemagick clang-format
+  clang-tidy
 )
 # Drawing the icon, and checking the desktop files and the Debian package.
 SHADECUBE_PACKAGES+=(

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything (Release) and runs every test: engine, toolkit, windows off screen, the
-# real program under Xvfb, and the install tree and Debian package.
+# Builds everything (Release), lints every translation unit with clang-tidy and runs every test:
+# engine, toolkit, windows off screen, the real program under Xvfb, and the install tree and
+# Debian package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -8,5 +9,6 @@ ensure_packages
 bash "$root/scripts/check-format.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/release"
+bash "$root/scripts/lint.sh" "$root/build/release"
 ctest --test-dir "$root/build/release" --output-on-failure -j "$(nproc)"
 bash "$root/scripts/check-package.sh" "$root/build/release"

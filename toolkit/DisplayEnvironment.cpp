@@ -17,7 +17,7 @@ bool IsX11Platform(const std::string& entry) {
 }  // namespace
 
 std::string MissingDisplayReason(const EnvironmentLookup& environment) {
-  const std::string kReason = "DISPLAY is not set";
+  constexpr const char* kReason = "DISPLAY is not set";
   if (IsSet(environment, "DISPLAY")) {
     return {};
   }

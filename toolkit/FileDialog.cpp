@@ -9,14 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // Qt's dialog, where a name typed without an extension gets that of the type chosen when the
 // user accepts (Qt's own would give it the default one whatever the type).
 class ChosenTypeDialog : public QFileDialog {
 public:
-  ChosenTypeDialog(QWidget* parent, const std::string& title, const std::string& defaultExt)
-      : QFileDialog(parent, QString::fromStdString(title)), defaultExt_(defaultExt) {
+  ChosenTypeDialog(QWidget* parent, const std::string& title, std::string defaultExt)
+      : QFileDialog(parent, QString::fromStdString(title)), defaultExt_(std::move(defaultExt)) {
     setDefaultSuffix(QString::fromStdString(defaultExt_));
   }
 

@@ -24,7 +24,8 @@ void TPopupMenu::Add(const std::string& caption, TNotifyEvent onClick) {
 void TPopupMenu::Popup(const TControl& control, int x, int y) {
   // Built afresh from the items, so the menu always shows them as they are now.
   impl_->menu = std::make_unique<QMenu>(WindowOf(Owner()));
-  for (std::size_t i = 0; i < items_.size(); ++i) {
+  // By index, not by reference: an Add while the menu is open may move the items.
+  for (std::size_t i = 0; i < items_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     QAction* action = impl_->menu->addAction(QString::fromStdString(items_[i].Caption));
     QObject::connect(action, &QAction::triggered, impl_->menu.get(),
                      [this, i] { InvokeHandler(items_[i].OnClick, this); });

@@ -120,8 +120,6 @@ public:
 
   using TPictureOrigin = PictureDocument::TPictureOrigin;
   using TWorkState = PictureDocument::TWorkState;
-  // The working picture, its origin, zoom and history; the view only shows its pixels.
-  const PictureDocument& Document() const { return FDocument; }
   // The full-resolution image of the last generation, scan or opened picture; nullptr before
   // the first.
   const TBitmap* WorkBitmap() const { return FDocument.WorkPicture(); }

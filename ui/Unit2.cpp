@@ -69,7 +69,8 @@ void TForm2::BindEvents() {
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
   for (const auto& [button, field] : {std::pair{Button3, Edit8}, std::pair{Button4, Edit9},
                                       std::pair{Button5, Edit10}, std::pair{Button6, Edit11}}) {
-    button->OnClick = [field](TObject* /*sender*/) { SetClipboardText(field->Text()); };
+    // A copy, not the binding: clang before 16 (and so clang-tidy) cannot capture a binding.
+    button->OnClick = [edit = field](TObject* /*sender*/) { SetClipboardText(edit->Text()); };
   }
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { CopyColour(); });
 }

@@ -32,7 +32,7 @@ int ParseSide(const std::string& text) {
 }
 
 std::filesystem::path AppsDirectory(const std::filesystem::path& output, const std::string& size) {
-  const std::filesystem::path directory = output / size / "apps";
+  std::filesystem::path directory = output / size / "apps";
   std::filesystem::create_directories(directory);
   return directory;
 }

@@ -57,11 +57,13 @@ Finished RunProgram(const std::vector<std::string>& arguments,
   std::vector<std::string> args{SHADECUBE_EXE};
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) {
     argv.push_back(arg.data());
   }
   argv.push_back(nullptr);
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& assignment : env) {
     envp.push_back(assignment.data());
   }

@@ -47,7 +47,7 @@ std::filesystem::path MakePng(const std::filesystem::path& dir) {
       }
     }
   }
-  const std::filesystem::path png = dir / "photo.png";
+  std::filesystem::path png = dir / "photo.png";
   const std::string command =
       "convert '" + ppm.string() + "' -define png:exclude-chunk=all PNG24:'" + png.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -44,6 +44,7 @@ int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& 
       putenv(const_cast<char*>(assignment.c_str()));
     }
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& arg : args) {
       argv.push_back(const_cast<char*>(arg.c_str()));
     }
@@ -147,7 +148,7 @@ XSession::XSession(const XSessionOptions& options) {
   environment.insert(environment.end(), options.environment.begin(), options.environment.end());
 
   std::vector<std::string> command = options.launcher;
-  command.push_back(SHADECUBE_EXE);
+  command.emplace_back(SHADECUBE_EXE);
   command.insert(command.end(), options.arguments.begin(), options.arguments.end());
   appPid_ = Spawn(command, environment, WorkDir(), WorkDir() / "shadecube.log");
 }
@@ -246,10 +247,18 @@ WindowGeometry XSession::Geometry(const std::string& windowId) {
     }
     const std::string key = line.substr(0, equals);
     const int value = std::atoi(line.c_str() + equals + 1);
-    if (key == "X") geometry.x = value;
-    if (key == "Y") geometry.y = value;
-    if (key == "WIDTH") geometry.width = value;
-    if (key == "HEIGHT") geometry.height = value;
+    if (key == "X") {
+      geometry.x = value;
+    }
+    if (key == "Y") {
+      geometry.y = value;
+    }
+    if (key == "WIDTH") {
+      geometry.width = value;
+    }
+    if (key == "HEIGHT") {
+      geometry.height = value;
+    }
   }
   return geometry;
 }

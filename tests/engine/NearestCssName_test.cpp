@@ -76,10 +76,10 @@ TEST(NearestCssName, GivesTheSameAnswersOnSeveralThreadsAtOnce) {
   std::vector<std::string_view> answers(8);
   {
     std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      threads.emplace_back([&answers, i] {
-        answers[i] = NearestCssName(ColourValue::FromChannels(0x33, 0x66, 0x99));
-      });
+    threads.reserve(answers.size());
+    for (std::string_view& answer : answers) {
+      threads.emplace_back(
+          [&answer] { answer = NearestCssName(ColourValue::FromChannels(0x33, 0x66, 0x99)); });
     }
   }
   for (const std::string_view answer : answers) {

@@ -205,6 +205,7 @@ TEST(RowChunks, ServesCallsMadeAtOnceAndFromInsideAChunk) {
   std::atomic<int> good{0};
   {
     std::vector<std::jthread> callers;
+    callers.reserve(4);
     for (int i = 0; i < 4; ++i) {
       callers.emplace_back([&] { good += checkedCall(4) ? 1 : 0; });
     }

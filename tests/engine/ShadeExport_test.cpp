@@ -107,7 +107,7 @@ std::vector<ReadShade> ReadGimpPalette(const std::string& text, std::string* nam
       *name = line.substr(6);
       continue;
     }
-    if (line.rfind("Columns:", 0) == 0 || line.rfind("#", 0) == 0) {
+    if (line.rfind("Columns:", 0) == 0 || line.rfind('#', 0) == 0) {
       continue;
     }
     int channels[3] = {-1, -1, -1};
@@ -176,6 +176,7 @@ std::vector<ReadShade> ReadCssProperties(const std::string& text, std::string* c
 // The shades a format must hold, lighter strip first, worked out independently.
 std::vector<ReadShade> ExpectedShades(Rgb picked, const std::vector<int>& percents) {
   std::vector<ReadShade> shades;
+  shades.reserve(2 * percents.size());
   for (const int p : percents) {
     shades.push_back({"lighter", p, independent::Lighter(picked, p)});
   }

@@ -84,9 +84,11 @@ public:
 
   RecordingForm() {
     OnCreate = [this](TObject*) {
-      log.push_back(global == this ? "create, stored" : "create, not stored");
+      log.emplace_back(global == this ? "create, stored" : "create, not stored");
     };
-    OnResize = [this](TObject*) { log.push_back(Visible() ? "resize, shown" : "resize, hidden"); };
+    OnResize = [this](TObject*) {
+      log.emplace_back(Visible() ? "resize, shown" : "resize, hidden");
+    };
   }
 };
 
@@ -110,13 +112,13 @@ TEST_F(ApplicationTest, RunShowsTheMainFormAndEndsWhenItCloses) {
   Application->CreateForm(other);
   std::vector<std::string> seen;
   QTimer::singleShot(0, [&] {
-    seen.push_back(mainForm->Visible() ? "main shown" : "main hidden");
-    seen.push_back(other->Visible() ? "other shown" : "other hidden");
+    seen.emplace_back(mainForm->Visible() ? "main shown" : "main hidden");
+    seen.emplace_back(other->Visible() ? "other shown" : "other hidden");
     other->Show();
     other->Close();
     // Closing another form leaves the loop running: this second step still comes.
     QTimer::singleShot(0, [&] {
-      seen.push_back("still running");
+      seen.emplace_back("still running");
       WindowOf(*mainForm)->close();
     });
   });

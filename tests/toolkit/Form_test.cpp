@@ -157,10 +157,10 @@ TEST_F(FormTest, ShrinkingTheRangeClampsThePosition) {
 
 TEST_F(FormTest, ResizeRunsAtOnceInsideTheHandlerThatChangedTheBars) {
   std::vector<std::string> log;
-  form_->OnResize = [&](TObject*) { log.push_back("resize"); };
+  form_->OnResize = [&](TObject*) { log.emplace_back("resize"); };
   const TNotifyEvent zoom = [&](TObject*) {
     view_->SetBounds(136, 0, 409, 409);
-    log.push_back("after the view shrank");
+    log.emplace_back("after the view shrank");
   };
   InvokeHandler(zoom, nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"resize", "after the view shrank"}));

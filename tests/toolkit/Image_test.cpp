@@ -67,7 +67,7 @@ protected:
     image_->OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) {
       Record(sender, "move", std::nullopt, shift, x, y);
     };
-    image_->OnClick = [this](TObject*) { events_.push_back("click"); };
+    image_->OnClick = [this](TObject*) { events_.emplace_back("click"); };
   }
 
   void Record(TObject* sender, const char* what, std::optional<TMouseButton> button,
@@ -93,7 +93,7 @@ protected:
     if (shift & ssDouble) {
       line << " double";
     }
-    events_.push_back(line.str());
+    events_.emplace_back(line.str());
   }
 
   TForm* form_ = nullptr;
@@ -339,7 +339,7 @@ TEST_F(ImageTest, TheWheelReachesItsHandlerInBothKindsOfPixelsOrGoesOnToTheWindo
   std::vector<TMouseWheel> seen;
   image_->OnMouseWheel = [&](TObject* sender, const TMouseWheel& wheel) {
     EXPECT_EQ(sender, image_);
-    seen.push_back(wheel);
+    seen.emplace_back(wheel);
   };
   EXPECT_TRUE(turn({-15, 120}, {2, -3}, Qt::ControlModifier | Qt::ShiftModifier));
   ASSERT_EQ(seen.size(), 1u);

@@ -25,7 +25,7 @@ std::unique_ptr<TBitmap> TestPicture(int width, int height) {
 }
 
 std::string WriteTestPng(const std::filesystem::path& file, int width, int height) {
-  const std::string path = std::filesystem::absolute(file).string();
+  std::string path = std::filesystem::absolute(file).string();
   WritePngFile(path, *TestPicture(width, height));
   return path;
 }

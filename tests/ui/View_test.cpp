@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,7 +80,7 @@ private:
 // root, whom permissions do not stop, so root marks it immutable instead.
 class UnwritableDirectory {
 public:
-  explicit UnwritableDirectory(const std::filesystem::path& dir) : dir_(dir) {
+  explicit UnwritableDirectory(std::filesystem::path dir) : dir_(std::move(dir)) {
     if (geteuid() == 0) {
       active_ = SetImmutable(true);
     } else {

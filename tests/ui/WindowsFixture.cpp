@@ -38,9 +38,15 @@ Qt::MouseButton QtButton(TMouseButton button) {
 
 Qt::MouseButtons QtButtons(TShiftState held) {
   Qt::MouseButtons buttons;
-  if ((held & ssLeft) != 0) buttons |= Qt::LeftButton;
-  if ((held & ssRight) != 0) buttons |= Qt::RightButton;
-  if ((held & ssMiddle) != 0) buttons |= Qt::MiddleButton;
+  if ((held & ssLeft) != 0) {
+    buttons |= Qt::LeftButton;
+  }
+  if ((held & ssRight) != 0) {
+    buttons |= Qt::RightButton;
+  }
+  if ((held & ssMiddle) != 0) {
+    buttons |= Qt::MiddleButton;
+  }
   return buttons;
 }
 

@@ -335,7 +335,8 @@ TEST_F(ZoomInTest, CtrlWheelZoomsAroundThePointerUpToThirtyTwoTimesAndBack) {
   // On below 100 %: the buttons' levels, the pointer near the same place of the picture.
   turn(-120);
   EXPECT_EQ(Form1->Image3->Width(), 3072);
-  EXPECT_NEAR(ContentToPictureX(Horz() + clientX), pixelX * 3 / 4, 1);
+  const int expectedX = pixelX * 3 / 4;  // in whole pixels
+  EXPECT_NEAR(ContentToPictureX(Horz() + clientX), expectedX, 1);
   EXPECT_TRUE(errors_.empty());
 }
 

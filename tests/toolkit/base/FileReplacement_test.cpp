@@ -54,6 +54,7 @@ TEST_F(FileReplacementTest, WritesThePartsInOrder) {
     expected.insert(expected.end(), pieces.back().begin(), pieces.back().end());
   }
   std::vector<Part> parts;
+  parts.reserve(pieces.size());
   for (const std::vector<std::uint8_t>& piece : pieces) {
     parts.push_back(PartOf(piece));
   }

@@ -60,8 +60,10 @@ const QuotedCase kHidden[] = {
     {"word joiner", "\u2060", R"(\u2060)"},
     {"byte-order mark", "\uFEFF-1", R"(\uFEFF-1)"},
     {"soft hyphen", "1\u00AD-2", R"(1\u00AD-2)"},
+    // NOLINTNEXTLINE(misc-misleading-bidirectional): escapes, not the characters
     {"right-to-left override", "\u202E-12", R"(\u202E-12)"},
     {"left-to-right override and pop", "\u202D+1\u202C", R"(\u202D+1\u202C)"},
+    // NOLINTNEXTLINE(misc-misleading-bidirectional): escapes, not the characters
     {"isolates", "\u2067-1\u2069\u2066\u2068", R"(\u2067-1\u2069\u2066\u2068)"},
     {"direction marks", "\u200E\u200F\u061C", R"(\u200E\u200F\u061C)"},
     {"line and paragraph separators", "\u2028\u2029", R"(\u2028\u2029)"},

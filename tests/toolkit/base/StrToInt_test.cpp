@@ -106,6 +106,7 @@ const StrToIntCase kCases[] = {
     {std::string(32767, '9'), std::nullopt, std::string(64, '9') + "..."},
     {"5\u00A0", std::nullopt, R"(5\u00A0)"},
     {"\u200B5", std::nullopt, R"(\u200B5)"},
+    // NOLINTNEXTLINE(misc-misleading-bidirectional): escapes, not the characters
     {"\u202E12", std::nullopt, R"(\u202E12)"},
 };
 

@@ -254,7 +254,7 @@ public:
 
   // A SHORT entry of the values given.
   TiffBytes& Shorts(std::uint32_t tag, std::vector<std::uint32_t> values) {
-    entries_.push_back({tag, std::move(values)});
+    entries_.emplace_back(tag, std::move(values));
     return *this;
   }
   Bytes Get() const {

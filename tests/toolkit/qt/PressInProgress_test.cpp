@@ -105,7 +105,7 @@ TEST_F(PressInProgressTest, AnErrorDuringAThumbDragEndsTheDragWithOneMessage) {
   TTrackBar* bar = AddTrackBar();
   std::vector<int> seen;
   bar->OnChange = [&](TObject*) {
-    seen.push_back(bar->Position());
+    seen.emplace_back(bar->Position());
     throw std::runtime_error("bad box");
   };
   ASSERT_NO_FATAL_FAILURE(Show());
@@ -184,10 +184,10 @@ TEST_P(ImagePressTest, AnErrorDuringAPressReleasesItOutsideTheView) {
     }
   };
   view->OnMouseUp = [&](TObject*, TMouseButton button, TShiftState, int x, int y) {
-    events.push_back((button == c.button ? "up " : "up other ") + std::to_string(x) + "," +
-                     std::to_string(y));
+    events.emplace_back((button == c.button ? "up " : "up other ") + std::to_string(x) + "," +
+                        std::to_string(y));
   };
-  view->OnClick = [&](TObject*) { events.push_back("click"); };
+  view->OnClick = [&](TObject*) { events.emplace_back("click"); };
   ASSERT_NO_FATAL_FAILURE(Show());
   const Qt::MouseButton button =
       c.button == TMouseButton::mbLeft ? Qt::LeftButton : Qt::RightButton;
