@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <numbers>
 #include <span>
 #include <system_error>
@@ -333,7 +334,7 @@ std::optional<CssColour> WithGamut(const LinearRgb& linear, double alpha) {
 
 // The three components read, scaled for their function; none is 0.
 using Values = std::array<double, 3>;
-using ComponentReader = std::optional<double> (*)(const Token&);
+using ComponentReader = std::function<std::optional<double>(const Token&)>;
 
 std::optional<Values> Read(const Components& components,
                            const std::array<ComponentReader, 3>& readers) {
@@ -348,9 +349,9 @@ std::optional<Values> Read(const Components& components,
   return values;
 }
 
-template <double kHundredPercent>
-std::optional<double> Scaled(const Token& token) {
-  return NumberOrPercentage(token, kHundredPercent);
+// A number, or a percentage of hundredPercent.
+ComponentReader Scaled(double hundredPercent) {
+  return [hundredPercent](const Token& token) { return NumberOrPercentage(token, hundredPercent); };
 }
 
 // CSS's numbers for these run 0-100 like its percentages; the result is 0-1.
@@ -364,8 +365,7 @@ std::optional<CssColour> RgbColour(const Components& components, double alpha) {
   if (components.commas && (green.kind != red.kind || blue.kind != red.kind)) {
     return std::nullopt;
   }
-  const std::optional<Values> v =
-      Read(components, {&Scaled<255.0>, &Scaled<255.0>, &Scaled<255.0>});
+  const std::optional<Values> v = Read(components, {Scaled(255.0), Scaled(255.0), Scaled(255.0)});
   if (!v) {
     return std::nullopt;
   }
@@ -412,10 +412,10 @@ struct OkLabSpace {
 // Lightness clamped to its range, then the two axes, or chroma and hue for the polar form.
 template <typename Space, bool kPolar>
 std::optional<CssColour> LabFormColour(const Components& components, double alpha) {
-  constexpr auto kLightness = &Scaled<Space::kFullLightness>;
+  const ComponentReader lightness = Scaled(Space::kFullLightness);
   const std::optional<Values> v =
-      kPolar ? Read(components, {kLightness, &Scaled<Space::kFullChroma>, &Hue})
-             : Read(components, {kLightness, &Scaled<Space::kFullAxis>, &Scaled<Space::kFullAxis>});
+      kPolar ? Read(components, {lightness, Scaled(Space::kFullChroma), &Hue})
+             : Read(components, {lightness, Scaled(Space::kFullAxis), Scaled(Space::kFullAxis)});
   if (!v) {
     return std::nullopt;
   }
@@ -435,7 +435,7 @@ std::optional<CssColour> ColorFunctionColour(std::span<const Token> arguments) {
     return std::nullopt;
   }
   const std::optional<double> alpha = Alpha(components->alpha);
-  const std::optional<Values> v = Read(*components, {&Scaled<1.0>, &Scaled<1.0>, &Scaled<1.0>});
+  const std::optional<Values> v = Read(*components, {Scaled(1.0), Scaled(1.0), Scaled(1.0)});
   if (!alpha || !v) {
     return std::nullopt;
   }

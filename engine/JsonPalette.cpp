@@ -92,6 +92,7 @@ private:
     return entry;
   }
 
+  // NOLINTNEXTLINE(misc-no-recursion): kDeepestNesting bounds the depth
   void SkipValue(int depth) {
     if (depth > kDeepestNesting) {
       throw Damaged();

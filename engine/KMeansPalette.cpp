@@ -77,6 +77,7 @@ ColourValue RoundedColour(const OkLab& centre) {
 
 std::vector<ColourValue> RoundedColours(const std::vector<OkLab>& centres) {
   std::vector<ColourValue> colours;
+  colours.reserve(centres.size());
   for (const OkLab& centre : centres) {
     colours.push_back(RoundedColour(centre));
   }
@@ -85,6 +86,7 @@ std::vector<ColourValue> RoundedColours(const std::vector<OkLab>& centres) {
 
 std::vector<OkLab> LabsOf(const std::vector<ColourValue>& colours) {
   std::vector<OkLab> labs;
+  labs.reserve(colours.size());
   for (const ColourValue colour : colours) {
     labs.push_back(OkLabOf(colour));
   }
@@ -336,7 +338,7 @@ void RunRounds(const CountedColours& colours, std::vector<OkLab>& centres, unsig
             local[centre].Add(colours.labs[i], static_cast<double>(colours.counts[i]));
           }
           chunkSums[first / kColourChunk] = std::move(local);
-          chunkChanged[first / kColourChunk] = localChanged;
+          chunkChanged[first / kColourChunk] = static_cast<char>(localChanged);
         },
         [&](std::size_t chunk) {
           for (std::size_t c = 0; c < centres.size(); ++c) {

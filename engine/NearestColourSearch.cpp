@@ -179,6 +179,7 @@ private:
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   }
 
+  // NOLINTNEXTLINE(misc-no-recursion): six levels at most, the side halving from 256 to 4
   void Visit(const ColourBlock& block, double bound) {
     // The best may have fallen since the bound was weighed against it.
     if (bound > best_) {

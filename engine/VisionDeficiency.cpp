@@ -3,6 +3,7 @@
 #include "engine/SrgbTransfer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -164,7 +165,7 @@ LinearRgbMatrix ViewMatrix(const VisionView& view) {
 
 std::uint8_t EncodedChannel(double linear) {
   const double encoded = SrgbFromLinear(std::clamp(linear, 0.0, 1.0));
-  return static_cast<std::uint8_t>(encoded * 255.0 + 0.5);
+  return static_cast<std::uint8_t>(std::lround(encoded * 255.0));
 }
 
 ColourValue SimulatedColour(ColourValue colour, const VisionView& view) {

@@ -17,7 +17,7 @@ std::set<std::uint32_t> ColoursOf(const BufferRaster& picture) {
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const std::uint8_t* pixel = PixelOf(picture, x, y);
-      colours.insert(pixel[2] | pixel[1] << 8 | pixel[0] << 16);
+      colours.insert(static_cast<std::uint32_t>(pixel[2] | pixel[1] << 8 | pixel[0] << 16));
     }
   }
   return colours;
