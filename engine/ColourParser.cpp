@@ -1,5 +1,6 @@
 #include "engine/ColourParser.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/HexDigits.h"
 #include "engine/TypedBlanks.h"
 
@@ -21,20 +22,6 @@ std::optional<ColourValue> ParseHex(std::string_view digits) {
     channels[channel] = *value;
   }
   return ColourValue::FromChannels(channels[0], channels[1], channels[2]);
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-  if (text.size() != lowerCase.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c =
-        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != lowerCase[i]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Reads from the front of a text, one token at a time.

@@ -1,5 +1,6 @@
 #include "engine/CssColourParser.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/ColourParser.h"
 #include "engine/ColourPolar.h"
 #include "engine/ColourText.h"
@@ -41,16 +42,6 @@ bool IsLetter(char c) {
 
 bool IsNameCharacter(char c) {
   return IsLetter(c) || IsDigit(c) || c == '-' || c == '_';
-}
-
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view text, std::string_view lowerCase) {
-  return text.size() == lowerCase.size() &&
-         std::equal(text.begin(), text.end(), lowerCase.begin(),
-                    [](char a, char b) { return Lower(a) == b; });
 }
 
 enum class TokenKind { Number, Percentage, Dimension, Ident, Function, Hash, Comma, Slash, Close };
@@ -180,7 +171,7 @@ private:
 // ---- Components ----
 
 bool IsNone(const Token& token) {
-  return token.kind == TokenKind::Ident && SameName(token.name, "none");
+  return token.kind == TokenKind::Ident && EqualsIgnoringCase(token.name, "none");
 }
 
 // A number as it is, or a percentage of `hundredPercent`; none counts as 0.
@@ -208,7 +199,7 @@ std::optional<double> Hue(const Token& token) {
         {"turn", 360.0},
     }};
     for (const auto& [unit, degrees] : kDegreesPerUnit) {
-      if (SameName(token.name, unit)) {
+      if (EqualsIgnoringCase(token.name, unit)) {
         return token.value * degrees;
       }
     }
@@ -439,10 +430,10 @@ std::optional<CssColour> ColorFunctionColour(std::span<const Token> arguments) {
   if (!alpha || !v) {
     return std::nullopt;
   }
-  if (SameName(space, "srgb")) {
+  if (EqualsIgnoringCase(space, "srgb")) {
     return WithGamut(LinearRgbOf({(*v)[0], (*v)[1], (*v)[2]}), *alpha);
   }
-  if (SameName(space, "display-p3")) {
+  if (EqualsIgnoringCase(space, "display-p3")) {
     return WithGamut(LinearSrgbFromDisplayP3((*v)[0], (*v)[1], (*v)[2]), *alpha);
   }
   return std::nullopt;
@@ -468,12 +459,12 @@ constexpr std::array<ColourFunction, 10> kFunctions{{
 }};
 
 std::optional<CssColour> FunctionColour(std::string_view name, std::span<const Token> arguments) {
-  if (SameName(name, "color")) {
+  if (EqualsIgnoringCase(name, "color")) {
     return ColorFunctionColour(arguments);
   }
   const auto* function =
       std::find_if(kFunctions.begin(), kFunctions.end(),
-                   [&](const ColourFunction& f) { return SameName(name, f.name); });
+                   [&](const ColourFunction& f) { return EqualsIgnoringCase(name, f.name); });
   if (function == kFunctions.end()) {
     return std::nullopt;
   }
@@ -507,11 +498,11 @@ std::optional<CssColour> HexColour(std::string_view digits) {
 }
 
 std::optional<CssColour> NamedColour(std::string_view name) {
-  if (SameName(name, "transparent")) {
+  if (EqualsIgnoringCase(name, "transparent")) {
     return CssColour{clBlack, false, false};
   }
   for (const CssNamedColour& named : CssNamedColours()) {
-    if (SameName(name, named.name)) {
+    if (EqualsIgnoringCase(name, named.name)) {
       return CssColour{named.colour};
     }
   }

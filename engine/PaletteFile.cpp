@@ -1,6 +1,7 @@
 #include "engine/PaletteFile.h"
 
 #include "engine/AcoPalette.h"
+#include "engine/AsciiCase.h"
 #include "engine/AsePalette.h"
 #include "engine/CssPalette.h"
 #include "engine/GimpPalette.h"
@@ -33,14 +34,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
   if (text.size() < ending.size()) {
     return false;
   }
-  const std::string_view tail = text.substr(text.size() - ending.size());
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] | 0x20) : tail[i];
-    if (c != ending[i]) {
-      return false;
-    }
-  }
-  return true;
+  return EqualsIgnoringCase(text.substr(text.size() - ending.size()), ending);
 }
 
 }  // namespace
