@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/PackedPixels.h"
 #include "engine/RasterRows.h"
 #include "engine/RowChunks.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,16 +53,10 @@ std::vector<std::unique_ptr<Tally>> TallyPicture(RasterRows& picture, const Make
       [&](int firstRow, int endRow) {
         Tally& tally = tallyOfThisThread();
         for (int y = firstRow; y < endRow; ++y) {
-          const std::uint8_t* pixel = rows[static_cast<std::size_t>(y)];
-          // Four bytes hold a pixel and the next one's blue byte; the row's last pixel, whose
-          // fourth byte may lie past the raster, is read by its three.
-          for (int x = 0; x < width - 1; ++x, pixel += 3) {
-            std::uint32_t packed = 0;
-            std::memcpy(&packed, pixel, sizeof packed);
-            tally.AddPixel(packed & 0xFFFFFFu);
-          }
-          tally.AddPixel(std::uint32_t{pixel[0]} | std::uint32_t{pixel[1]} << 8 |
-                         std::uint32_t{pixel[2]} << 16);
+          ForEachPackedPixel(rows[static_cast<std::size_t>(y)], width,
+                             [&tally](std::uint8_t*, std::uint32_t packed) {
+                               tally.AddPixel(packed & 0xFFFFFFu);
+                             });
         }
       },
       [](int, int) {});
