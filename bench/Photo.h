@@ -1,8 +1,7 @@
 #pragma once
 
+#include "bench/PhotoPixels.h"
 #include "toolkit/graphics/Bitmap.h"
 
-// The 8192 x 8192 photo-like picture the picture benchmarks work on: gradients across it in
-// each channel, plus noise of +-16 from a xorshift generator. Made at the first call.
-inline constexpr int kPhotoSide = 8192;
+// The photo of PhotoPixels.h as a bitmap, made at the first call.
 const TBitmap& Photo();

@@ -1,21 +1,15 @@
 #include "engine/CieLab.h"
 
 #include "engine/SrgbTransfer.h"
+#include "engine/SrgbXyz.h"
 
 #include <cmath>
 
 namespace {
 
-// Linear sRGB to CIE XYZ, derived exactly from the sRGB primaries and the D65 chromaticity;
-// each row sums to that white's X, Y or Z.
-constexpr double kToXyz[3][3] = {
-    {506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0},
-    {87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0},
-    {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0},
-};
-
+// Each row of the matrix sums to the D65 white's X, Y or Z.
 constexpr double RowSum(int row) {
-  return kToXyz[row][0] + kToXyz[row][1] + kToXyz[row][2];
+  return kLinearSrgbToXyzD65[row][0] + kLinearSrgbToXyzD65[row][1] + kLinearSrgbToXyzD65[row][2];
 }
 
 // CIE's cube root with its linear part near black: (6/29)^3 is where the two meet.
@@ -27,7 +21,9 @@ double LabCurve(double t) {
 
 // X, Y or Z of a linear colour, relative to the white's.
 double RelativeTristimulus(int row, double red, double green, double blue) {
-  return (kToXyz[row][0] * red + kToXyz[row][1] * green + kToXyz[row][2] * blue) / RowSum(row);
+  return (kLinearSrgbToXyzD65[row][0] * red + kLinearSrgbToXyzD65[row][1] * green +
+          kLinearSrgbToXyzD65[row][2] * blue) /
+         RowSum(row);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/ColourParser.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/HexDigits.h"
+#include "engine/TypedBlanks.h"
 
 #include <array>
 #include <cstddef>
@@ -8,50 +10,18 @@
 
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsSpace(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 // 3 or 6 hexadecimal digits, a third of them for each channel; a single digit d stands for dd.
 std::optional<ColourValue> ParseHex(std::string_view digits) {
   const std::size_t perChannel = digits.size() / 3;
   std::array<int, 3> channels{};
   for (std::size_t channel = 0; channel < 3; ++channel) {
-    int value = 0;
-    for (std::size_t i = 0; i < perChannel; ++i) {
-      const std::optional<unsigned> digit = HexDigitValue(digits[channel * perChannel + i]);
-      if (!digit) {
-        return std::nullopt;
-      }
-      value = value * 16 + static_cast<int>(*digit);
+    const std::optional<int> value = HexChannel(digits.substr(channel * perChannel, perChannel));
+    if (!value) {
+      return std::nullopt;
     }
-    channels[channel] = perChannel == 1 ? value * 17 : value;
+    channels[channel] = *value;
   }
   return ColourValue::FromChannels(channels[0], channels[1], channels[2]);
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-  if (text.size() != lowerCase.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c =
-        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != lowerCase[i]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Reads from the front of a text, one token at a time.
@@ -93,7 +63,7 @@ public:
 private:
   std::size_t SkipSpaces() {
     std::size_t count = 0;
-    while (!rest_.empty() && IsSpace(rest_.front())) {
+    while (!rest_.empty() && IsTypedBlank(rest_.front())) {
       rest_.remove_prefix(1);
       ++count;
     }
@@ -126,7 +96,7 @@ std::optional<ColourValue> ParseDecimalTriple(std::string_view text) {
 }  // namespace
 
 std::optional<ColourValue> ParseColour(std::string_view text) {
-  text = Trimmed(text);
+  text = WithoutTypedBlanks(text);
   if (!text.empty() && text.front() == '#') {
     const std::string_view digits = text.substr(1);
     if (digits.size() == 6 || digits.size() == 3) {
@@ -141,7 +111,7 @@ std::optional<ColourValue> ParseColour(std::string_view text) {
       return std::nullopt;
     }
     return ParseDecimalTriple(
-        Trimmed(text.substr(kFunction.size(), text.size() - kFunction.size() - 1)));
+        WithoutTypedBlanks(text.substr(kFunction.size(), text.size() - kFunction.size() - 1)));
   }
   if (const std::optional<ColourValue> triple = ParseDecimalTriple(text)) {
     return triple;

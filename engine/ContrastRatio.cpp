@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -15,14 +16,30 @@ constexpr double kLevelAAA = 7.0;
 }  // namespace
 
 double RelativeLuminance(ColourValue colour) {
-  return 0.2126 * LinearFromSrgb(colour.Red()) + 0.7152 * LinearFromSrgb(colour.Green()) +
-         0.0722 * LinearFromSrgb(colour.Blue());
+  return RelativeLuminanceTerms().Of(colour.Red(), colour.Green(), colour.Blue());
+}
+
+const LuminanceTerms& RelativeLuminanceTerms() {
+  static const LuminanceTerms terms = [] {
+    LuminanceTerms made{};
+    for (int value = 0; value < 256; ++value) {
+      const double linear = LinearFromSrgb(static_cast<std::uint8_t>(value));
+      const auto at = static_cast<std::size_t>(value);
+      made.red[at] = 0.2126 * linear;
+      made.green[at] = 0.7152 * linear;
+      made.blue[at] = 0.0722 * linear;
+    }
+    return made;
+  }();
+  return terms;
 }
 
 double ContrastRatio(ColourValue first, ColourValue second) {
-  const double a = RelativeLuminance(first);
-  const double b = RelativeLuminance(second);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  return ContrastRatioOfLuminances(RelativeLuminance(first), RelativeLuminance(second));
+}
+
+double ContrastRatioOfLuminances(double first, double second) {
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 std::string ContrastRatioText(double ratio) {
@@ -49,6 +66,8 @@ const char* ContrastLevelName(ContrastLevel level) {
       return "AAA";
     case ContrastLevel::AA:
       return "AA";
+    case ContrastLevel::AALarge:
+      return "AA large";
     case ContrastLevel::Fails:
       break;
   }

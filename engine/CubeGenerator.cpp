@@ -27,14 +27,6 @@ constexpr int kTileRowsPerRow = kTilesPerSide;
 
 using BandRows = std::array<std::uint8_t*, kTileSide>;
 
-void RequireCubeFits(const RasterRows& raster) {
-  if (raster.Width() < kCubeSide || raster.Height() < kCubeSide) {
-    throw std::invalid_argument(
-        "The colour cube needs a raster of at least 4096 x 4096 pixels, got " +
-        std::to_string(raster.Width()) + " x " + std::to_string(raster.Height()));
-  }
-}
-
 // The row table of band (tile row) `band`: picture rows 256 * band .. 256 * band + 255.
 BandRows FetchBand(RasterRows& raster, int band) {
   BandRows rows{};
@@ -110,6 +102,14 @@ void FinishRows() {
 }
 
 }  // namespace
+
+void RequireCubeFits(const RasterRows& raster) {
+  if (raster.Width() < kCubeSide || raster.Height() < kCubeSide) {
+    throw std::invalid_argument(
+        "The colour cube needs a raster of at least 4096 x 4096 pixels, got " +
+        std::to_string(raster.Width()) + " x " + std::to_string(raster.Height()));
+  }
+}
 
 void GenerateCube(RasterRows& raster, const ProgressCallback& progress) {
   RequireCubeFits(raster);

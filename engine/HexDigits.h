@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Hexadecimal digits, read in either case and written in upper case.
 
@@ -18,6 +19,20 @@ constexpr std::optional<unsigned> HexDigitValue(char c) {
     return static_cast<unsigned>(c - 'A' + 10);
   }
   return std::nullopt;
+}
+
+// A channel 0-255 in one hexadecimal digit d, which stands for dd, or in two; none where a
+// character is no hexadecimal digit.
+constexpr std::optional<int> HexChannel(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) {
+    const std::optional<unsigned> digit = HexDigitValue(c);
+    if (!digit) {
+      return std::nullopt;
+    }
+    value = value * 16 + static_cast<int>(*digit);
+  }
+  return digits.size() == 1 ? value * 17 : value;
 }
 
 // Appends the lowest `digits` hexadecimal digits of value, most significant first.

@@ -48,10 +48,8 @@ Triple Apply(const Matrix& m, const Triple& v) {
           m[2][0] * v.first + m[2][1] * v.second + m[2][2] * v.third};
 }
 
-OkLab OkLabFromLms(const Triple& lms) {
-  const Triple lab =
-      Apply(kLmsToOkLab, {std::cbrt(lms.first), std::cbrt(lms.second), std::cbrt(lms.third)});
-  return {lab.first, lab.second, lab.third};
+ConeRoots ConeRootsOfLms(const Triple& lms) {
+  return {std::cbrt(lms.first), std::cbrt(lms.second), std::cbrt(lms.third)};
 }
 
 }  // namespace
@@ -62,11 +60,26 @@ OkLab OkLabOf(ColourValue colour) {
 }
 
 OkLab OkLabFromLinearSrgb(const LinearRgb& linear) {
-  return OkLabFromLms(Apply(kLinearSrgbToLms, {linear.red, linear.green, linear.blue}));
+  return OkLabFromConeRoots(ConeRootsOfLinearSrgb(linear));
 }
 
 OkLab OkLabFromXyz(double x, double y, double z) {
-  return OkLabFromLms(Apply(kXyzToLms, {x, y, z}));
+  return OkLabFromConeRoots(ConeRootsOfLms(Apply(kXyzToLms, {x, y, z})));
+}
+
+ConeResponses ConeResponsesOf(const LinearRgb& linear) {
+  const Triple lms = Apply(kLinearSrgbToLms, {linear.red, linear.green, linear.blue});
+  return {lms.first, lms.second, lms.third};
+}
+
+ConeRoots ConeRootsOfLinearSrgb(const LinearRgb& linear) {
+  const ConeResponses cones = ConeResponsesOf(linear);
+  return ConeRootsOfLms({cones.l, cones.m, cones.s});
+}
+
+OkLab OkLabFromConeRoots(const ConeRoots& roots) {
+  const Triple lab = Apply(kLmsToOkLab, {roots.l, roots.m, roots.s});
+  return {lab.first, lab.second, lab.third};
 }
 
 LinearRgb LinearSrgbFromOkLab(const OkLab& lab) {

@@ -25,5 +25,21 @@ OkLab OkLabFromXyz(double x, double y, double z);
 // The inverse of OkLabFromLinearSrgb; channels outside 0-1 mean the colour is outside sRGB.
 LinearRgb LinearSrgbFromOkLab(const OkLab& lab);
 
+// Ottosson's cone responses (LMS), before or after the cube root OKLab takes of each.
+struct ConeResponses {
+  double l = 0;
+  double m = 0;
+  double s = 0;
+};
+// The cube roots of the cone responses (l', m', s'), the step between linear sRGB and OKLab.
+using ConeRoots = ConeResponses;
+// The cone responses of linear sRGB: every weight is positive, so each response rises with
+// each channel, and so does each of their cube roots.
+ConeResponses ConeResponsesOf(const LinearRgb& linear);
+// OkLabFromLinearSrgb is OkLabFromConeRoots of these.
+ConeRoots ConeRootsOfLinearSrgb(const LinearRgb& linear);
+// OKLab is linear in the cone roots.
+OkLab OkLabFromConeRoots(const ConeRoots& roots);
+
 // deltaE OK: the Euclidean distance of two OKLab colours.
 double DeltaEOk(const OkLab& first, const OkLab& second);

@@ -4,6 +4,7 @@
 #include "engine/ShadeArithmetic.h"
 #include "engine/ShadeRowScan.h"
 #include "engine/ShadeSet.h"
+#include "engine/WhitenMatchingPixels.h"
 
 #include <cstddef>
 #include <vector>
@@ -34,24 +35,16 @@ void ScanShadeBand(RasterRows& raster, const ShadeBand& band, const ProgressCall
 
 void ScanShadeBandReference(RasterRows& raster, const ShadeBand& band,
                             const ProgressCallback& progress) {
-  std::int32_t count = 0;
-  for (int y = 0; y < raster.Height(); ++y) {
-    std::uint8_t* row = raster.ScanLine(y);
-    for (int x = 0; x < raster.Width(); ++x) {
-      std::uint8_t* pixel = PixelOfRow(row, x);
-      const ColourValue colour = ColourValue::FromChannels(pixel[2], pixel[1], pixel[0]);
-      // No percentage at all when end < start.
-      for (int p = band.start; p <= band.end; ++p) {
-        const auto percent = static_cast<std::uint8_t>(p);
-        if (colour == LightenColor(band.target, percent)) {
-          WhitenPixel(pixel);
-        }
-        if (colour == DarkenColor(band.target, percent)) {
-          WhitenPixel(pixel);
-        }
+  const auto isShade = [&band](ColourValue colour) {
+    // No percentage at all when end < start.
+    for (int p = band.start; p <= band.end; ++p) {
+      const auto percent = static_cast<std::uint8_t>(p);
+      if (colour == LightenColor(band.target, percent) ||
+          colour == DarkenColor(band.target, percent)) {
+        return true;
       }
-      ++count;
     }
-    progress(count);
-  }
+    return false;
+  };
+  WhitenMatchingPixels(raster, isShade, progress);
 }

@@ -1,6 +1,7 @@
 #include "engine/ShadeExport.h"
 
 #include "engine/ColourText.h"
+#include "engine/GimpPalette.h"
 
 #include <array>
 #include <bitset>
@@ -25,12 +26,6 @@ std::string ShadeName(Strip strip, std::uint8_t percent) {
   return std::string(StripName(strip)) + " " + std::to_string(percent) + "%";
 }
 
-// A channel right-aligned to 3 characters.
-std::string PaddedChannel(std::uint8_t channel) {
-  std::string digits = std::to_string(channel);
-  return std::string(3 - digits.size(), ' ') + digits;
-}
-
 std::string PaletteName(const ShadeList& shades) {
   return "Shades of " + HexText(shades.picked);
 }
@@ -48,15 +43,13 @@ std::string ShadesAsText(const ShadeList& shades) {
 }
 
 std::string ShadesAsGimpPalette(const ShadeList& shades) {
-  std::string text = "GIMP Palette\nName: " + PaletteName(shades) + "\n#\n";
+  Palette palette{PaletteName(shades), 0, {}};
   for (const Strip strip : kStrips) {
     for (const ShadeRow& row : shades.rows) {
-      const ColourValue shade = ShadeOf(row, strip);
-      text += PaddedChannel(shade.Red()) + " " + PaddedChannel(shade.Green()) + " " +
-              PaddedChannel(shade.Blue()) + "\t" + ShadeName(strip, row.percent) + "\n";
+      palette.entries.push_back({ShadeOf(row, strip), ShadeName(strip, row.percent)});
     }
   }
-  return text;
+  return GimpPaletteText(palette);
 }
 
 std::string ShadesAsCss(const ShadeList& shades) {

@@ -1,8 +1,9 @@
 #include "engine/ShadeRowScan.h"
 
+#include "engine/PackedPixels.h"
+
 #include <bit>
 #include <cstddef>
-#include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -10,9 +11,6 @@
 #endif
 
 namespace {
-
-static_assert(std::endian::native == std::endian::little,
-              "a pixel's bytes are read as one little-endian word");
 
 #if defined(SHADECUBE_VECTOR_ROW_SCAN)
 
@@ -61,22 +59,11 @@ __attribute__((target("avx2"))) void WhitenShadesInRowAvx2(std::uint8_t* row, in
 }  // namespace
 
 void WhitenShadesInRowPlain(std::uint8_t* row, int width, const ShadeSet& shades) {
-  if (width == 0) {
-    return;
-  }
-  // Four bytes hold a pixel and the next one's blue byte; the row's last pixel has no next.
-  for (int x = 0; x < width - 1; ++x) {
-    std::uint8_t* pixel = PixelOfRow(row, x);
-    std::uint32_t packed = 0;
-    std::memcpy(&packed, pixel, sizeof packed);
+  ForEachPackedPixel(row, width, [&](std::uint8_t* pixel, std::uint32_t packed) {
     if (shades.ContainsPacked(packed)) {
       WhitenPixel(pixel);
     }
-  }
-  std::uint8_t* last = PixelOfRow(row, width - 1);
-  if (shades.Contains(last[0], last[1], last[2])) {
-    WhitenPixel(last);
-  }
+  });
 }
 
 ShadeRowScan VectorShadeRowScan() {

@@ -11,8 +11,7 @@ using LinearTable = std::array<double, 256>;
 LinearTable MakeLinearTable() {
   LinearTable table{};
   for (std::size_t channel = 0; channel < table.size(); ++channel) {
-    const double c = static_cast<double>(channel) / 255.0;
-    table[channel] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    table[channel] = ExtendedLinearFromSrgb(static_cast<double>(channel) / 255.0);
   }
   return table;
 }
@@ -27,4 +26,15 @@ double LinearFromSrgb(std::uint8_t channel) {
 
 double SrgbFromLinear(double linear) {
   return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+double ExtendedLinearFromSrgb(double encoded) {
+  const double magnitude = std::abs(encoded);
+  const double linear =
+      magnitude <= 0.04045 ? magnitude / 12.92 : std::pow((magnitude + 0.055) / 1.055, 2.4);
+  return std::copysign(linear, encoded);
+}
+
+double ExtendedSrgbFromLinear(double linear) {
+  return std::copysign(SrgbFromLinear(std::abs(linear)), linear);
 }

@@ -23,13 +23,6 @@ ColourValue Rgb(int red, int green, int blue) {
   return ColourValue::FromChannels(red, green, blue);
 }
 
-void Paint(BufferRaster& raster, int x, int y, ColourValue colour) {
-  std::uint8_t* pixel = PixelOf(raster, x, y);
-  pixel[0] = colour.Blue();
-  pixel[1] = colour.Green();
-  pixel[2] = colour.Red();
-}
-
 // The first pixel of the colour, found one pixel at a time.
 std::optional<PixelPosition> FirstPixelOneByOne(const BufferRaster& raster, ColourValue colour) {
   for (int y = 0; y < raster.Height(); ++y) {

@@ -1,7 +1,10 @@
 #include "engine/ContrastRatio.h"
 
+#include "engine/SrgbTransfer.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -91,6 +94,25 @@ TEST(ContrastRatio, LevelsStartExactlyAtTheirLimits) {
   EXPECT_STREQ(ContrastLevelName(ContrastLevel::Fails), "");
   EXPECT_STREQ(ContrastLevelName(ContrastLevel::AA), "AA");
   EXPECT_STREQ(ContrastLevelName(ContrastLevel::AAA), "AAA");
+}
+
+// The luminance of every colour, to the last bit, is the weighted sum of its linear channels
+// added red, green, blue: the contrast map relies on that order.
+TEST(ContrastRatio, LuminanceIsTheWeightedSumForEveryColour) {
+  for (std::uint32_t raw = 0; raw < (1u << 24); ++raw) {
+    const ColourValue colour(raw);
+    const double sum = 0.2126 * LinearFromSrgb(colour.Red()) +
+                       0.7152 * LinearFromSrgb(colour.Green()) +
+                       0.0722 * LinearFromSrgb(colour.Blue());
+    ASSERT_EQ(RelativeLuminance(colour), sum) << raw;
+  }
+}
+
+TEST(ContrastRatio, RatioOfLuminancesPutsTheLighterOnTop) {
+  EXPECT_EQ(ContrastRatioOfLuminances(1.0, 0.0), 21.0);
+  EXPECT_EQ(ContrastRatioOfLuminances(0.0, 1.0), 21.0);
+  EXPECT_EQ(ContrastRatioOfLuminances(0.45, 0.2), 2.0);
+  EXPECT_EQ(ContrastRatioOfLuminances(0.2, 0.2), 1.0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/CubeGenerator.h"
 #include "tests/support/BufferRaster.h"
 #include "tests/support/IndependentColourMaths.h"
+#include "tests/support/ProgressLog.h"
+#include "tests/support/RowRange.h"
 #include "tests/support/TestRasters.h"
 
 #include <gtest/gtest.h>
@@ -22,40 +24,12 @@ namespace {
 
 using independent::Rgb;
 
-// Rows firstRow .. firstRow + height - 1 of a BufferRaster, seen as a raster of their own.
-class RowRange final : public RasterRows {
-public:
-  RowRange(BufferRaster& whole, int firstRow, int height)
-      : whole_(whole), firstRow_(firstRow), height_(height) {}
-
-  int Width() const override { return whole_.Width(); }
-  int Height() const override { return height_; }
-  std::uint8_t* ScanLine(int y) override {
-    if (y < 0 || y >= height_) {
-      throw std::out_of_range("Scan line index out of range");
-    }
-    return whole_.ScanLine(firstRow_ + y);
-  }
-
-private:
-  BufferRaster& whole_;
-  int firstRow_;
-  int height_;
-};
-
 // The reference scan is slow on large pictures; horizontal slices on every core keep it bearable.
 void ScanReferenceInSlices(BufferRaster& raster, const ShadeBand& band) {
-  const int slices =
-      std::max(1, std::min(static_cast<int>(std::thread::hardware_concurrency()), raster.Height()));
-  std::vector<std::jthread> threads;
-  for (int slice = 0; slice < slices; ++slice) {
-    const int first = raster.Height() * slice / slices;
-    const int end = raster.Height() * (slice + 1) / slices;
-    threads.emplace_back([&raster, &band, first, end] {
-      RowRange rows(raster, first, end - first);
-      ScanShadeBandReference(rows, band, [](std::int32_t) {});
-    });
-  }
+  ForEachSlice(raster.Height(), [&raster, &band](int first, int rowCount) {
+    RowRange rows(raster, first, rowCount);
+    ScanShadeBandReference(rows, band, [](std::int32_t) {});
+  });
 }
 
 ShadeBand BandOf(Rgb target, int start, int end) {
@@ -93,34 +67,6 @@ std::vector<std::pair<int, int>> ChangedPixels(const BufferRaster& before,
     }
   }
   return changed;
-}
-
-// Records the progress values and whether any arrived on another thread.
-class ProgressLog {
-public:
-  ProgressCallback Callback() {
-    return [this](std::int32_t count) {
-      counts_.push_back(count);
-      offCaller_ = offCaller_ || std::this_thread::get_id() != caller_;
-    };
-  }
-  const std::vector<std::int32_t>& Counts() const { return counts_; }
-  bool OffCaller() const { return offCaller_; }
-
-private:
-  std::thread::id caller_ = std::this_thread::get_id();
-  std::vector<std::int32_t> counts_;
-  bool offCaller_ = false;
-};
-
-// One count per row: every pixel of the rows so far.
-std::vector<std::int32_t> CountsPerRow(int width, int height) {
-  std::vector<std::int32_t> counts;
-  counts.reserve(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    counts.push_back(width * (y + 1));
-  }
-  return counts;
 }
 
 struct CubeScanCase {

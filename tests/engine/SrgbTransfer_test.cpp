@@ -40,3 +40,24 @@ TEST(SrgbTransfer, EncodingUndoesTheCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beyond 0-1 the curves continue mirrored through zero, as CSS Color 4 extends them.
+TEST(SrgbTransfer, ExtendsBothCurvesThroughZero) {
+  for (const double encoded : {0.01, 0.04, 0.05, 0.2, 0.5, 1.0, 1.5, 3.0}) {
+    const double linear = ExtendedLinearFromSrgb(encoded);
+    EXPECT_EQ(ExtendedLinearFromSrgb(-encoded), -linear) << encoded;
+    EXPECT_NEAR(ExtendedSrgbFromLinear(linear), encoded, 1e-12) << encoded;
+    EXPECT_NEAR(ExtendedSrgbFromLinear(-linear), -encoded, 1e-12) << encoded;
+  }
+  EXPECT_DOUBLE_EQ(ExtendedLinearFromSrgb(2.0), std::pow((2.0 + 0.055) / 1.055, 2.4));
+  EXPECT_DOUBLE_EQ(ExtendedLinearFromSrgb(-0.02), -0.02 / 12.92);
+  for (int channel = 0; channel < 256; ++channel) {
+    EXPECT_EQ(ExtendedLinearFromSrgb(channel / 255.0),
+              LinearFromSrgb(static_cast<std::uint8_t>(channel)))
+        << "channel " << channel;
+  }
+}
+
+}  // namespace

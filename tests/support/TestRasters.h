@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ColourValue.h"
 #include "engine/CubeGenerator.h"
 #include "tests/support/BufferRaster.h"
 
@@ -16,6 +17,14 @@ inline std::uint8_t* PixelOf(BufferRaster& raster, int x, int y) {
 }
 inline const std::uint8_t* PixelOf(const BufferRaster& raster, int x, int y) {
   return raster.ScanLine(y) + 3 * static_cast<std::ptrdiff_t>(x);
+}
+
+// Paints pixel (x, y) with the three channels of colour.
+inline void Paint(BufferRaster& raster, int x, int y, ColourValue colour) {
+  std::uint8_t* pixel = PixelOf(raster, x, y);
+  pixel[0] = colour.Blue();
+  pixel[1] = colour.Green();
+  pixel[2] = colour.Red();
 }
 
 // "" when both rasters have the same size and pixels, else where and how they first differ.
