@@ -43,7 +43,8 @@ void LongOperations::MakeCube() {
 
 void LongOperations::Scan() {
   ShadeBand band;
-  Run(
+  ChangeShownPicture(
+      "scan",
       [this, &band] {
         // This order decides which error shows first when several boxes are invalid.
         band.start = ByteOf(boxes_.start);
@@ -52,17 +53,27 @@ void LongOperations::Scan() {
         const std::uint8_t green = ByteOf(boxes_.green);
         const std::uint8_t red = ByteOf(boxes_.red);
         band.target = ColourValue::FromChannels(red, green, blue);
-        RequireShownPicture(document_, "scan");
+      },
+      // Every pixel is examined, so a complete scan of any picture ends at 100 %.
+      [&band](TBitmap& work, const ProgressCallback& progress) {
+        ScanShadeBand(work, band, progress);
+      });
+}
+
+void LongOperations::ChangeShownPicture(
+    const std::string& action, const std::function<void()>& readInputs,
+    const std::function<void(TBitmap&, const ProgressCallback&)>& change) {
+  Run(
+      [this, &action, &readInputs] {
+        readInputs();
+        RequireShownPicture(document_, action);
         auto work = std::make_unique<TBitmap>();
         work->Assign(document_.Shown());
         work->SetPixelFormat(TPixelFormat::pf24bit);
         return work;
       },
-      // Every pixel is examined, so a complete scan of any picture ends at 100 %.
-      [&band](TBitmap& work, const ProgressCallback& progress) {
-        ScanShadeBand(work, band, progress);
-      },
-      // A scan of an opened picture is still that picture.
+      change,
+      // A change of an opened picture is still that picture.
       document_.Origin());
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // The long operations that make a new working image, "Set BitMap" and "Scan", in their frame:
 // the gauge counts the pixels done and the label shows the time the work took.
@@ -35,7 +36,13 @@ public:
   // colour between the percentage boxes.
   void Scan();
 
-private:
+  // A timed change of the shown picture, as "Scan" is: `readInputs` reads and checks what the
+  // change needs and may refuse before anything changes, the shown picture must exist (else the
+  // refusal names `action`), and `change` then works on a 24-bit copy of it that becomes the
+  // working image, undoable, from the same origin.
+  void ChangeShownPicture(const std::string& action, const std::function<void()>& readInputs,
+                          const std::function<void(TBitmap&, const ProgressCallback&)>& change);
+
   // Resets the gauge; `prepare` reads its inputs and makes the new image, and may refuse,
   // leaving the working image as it was; `fill` then works on it with the gauge counting its
   // pixels, and the view shows the result and the label the time `fill` took. The new image
@@ -44,6 +51,7 @@ private:
            const std::function<void(TBitmap&, const ProgressCallback&)>& fill,
            const PictureDocument::TPictureOrigin& origin);
 
+private:
   PictureDocument& document_;
   TForm& form_;
   TImage& view_;
