@@ -1,12 +1,14 @@
 #include "engine/CssColourText.h"
 
 #include "engine/ColourPolar.h"
+#include "engine/CssColourParser.h"
 #include "engine/CssLab.h"
 #include "engine/HueForms.h"
 #include "engine/OkLab.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -80,18 +82,39 @@ std::string Function(const char* name, const std::string& first, const std::stri
   return std::string(name) + "(" + first + " " + second + " " + third + ")";
 }
 
+// OKLab's usual decimals are a little coarser than 8 bits where a saturated colour has a channel
+// near 0, whose light changes fastest there: those colours get one more decimal, so that every
+// readout typed back gives the colour it was read from.
+std::string ExactText(ColourValue colour, const std::function<std::string(int extra)>& text) {
+  constexpr int kMostExtraDecimals = 2;
+  std::string written = text(0);
+  for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
+    const std::optional<CssColour> read = ParseCssColour(written);
+    if (read && ((read->colour.Raw() ^ colour.Raw()) & 0xFFFFFFu) == 0) {
+      break;
+    }
+    written = text(extra);
+  }
+  return written;
+}
+
 }  // namespace
 
 std::string OkLchText(ColourValue colour) {
   const OkLab lab = OkLabOf(colour);
   const ChromaHue polar = ChromaHueOf({lab.a, lab.b});
-  return Function("oklch", Fixed(100.0 * lab.lightness, 2) + "%", Fixed(polar.chroma, 4),
-                  HueText(HueOfPolar(polar, kOkLchGreyChroma)));
+  return ExactText(colour, [&](int extra) {
+    return Function("oklch", Fixed(100.0 * lab.lightness, 2 + extra) + "%",
+                    Fixed(polar.chroma, 4 + extra), HueText(HueOfPolar(polar, kOkLchGreyChroma)));
+  });
 }
 
 std::string OkLabText(ColourValue colour) {
   const OkLab lab = OkLabOf(colour);
-  return Function("oklab", Fixed(100.0 * lab.lightness, 2) + "%", Fixed(lab.a, 4), Fixed(lab.b, 4));
+  return ExactText(colour, [&](int extra) {
+    return Function("oklab", Fixed(100.0 * lab.lightness, 2 + extra) + "%", Fixed(lab.a, 4 + extra),
+                    Fixed(lab.b, 4 + extra));
+  });
 }
 
 std::string LabText(ColourValue colour) {

@@ -9,9 +9,11 @@
 // in its place.
 
 // "oklch(62.80% 0.2577 29.23)": OKLab lightness in percent and hue in degrees to two decimals,
-// chroma to four.
+// chroma to four; the lightness and chroma of the colours those decimals do not tell from their
+// neighbours (about 14,000 saturated ones, a channel near 0) to one more.
 std::string OkLchText(ColourValue colour);
-// "oklab(62.80% 0.2249 0.1258)": lightness in percent to two decimals, a and b to four.
+// "oklab(62.80% 0.2249 0.1258)": lightness in percent to two decimals, a and b to four; one more
+// each for the colours those decimals do not tell apart (about 41,000).
 std::string OkLabText(ColourValue colour);
 // "lab(54.29 80.80 69.89)": CIE Lab over D50 (CssLab), each to two decimals.
 std::string LabText(ColourValue colour);

@@ -86,8 +86,7 @@ TEST_P(EveryColourInEveryForm, ReadsBackToTheSameColour) {
 // Whole-unit hsl() and hsv() tell fewer colours apart (360 x 101 x 101) than there are, so they
 // come back within their rounding: half a degree moves a channel by up to 255 / 120, half a
 // percent of saturation and of lightness (or value) by up to 1.275 each, 4.7 in all, and the
-// 8-bit rounding half a unit more. OKLab's four decimals are a little coarser than 8 bits where
-// a saturated colour has a channel near 0, whose light changes fastest there: one unit.
+// 8-bit rounding half a unit more.
 INSTANTIATE_TEST_SUITE_P(Readouts, EveryColourInEveryForm,
                          testing::ValuesIn(std::vector<FormCase>{
                              {"hex", &HexText, 0, false},
@@ -97,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Readouts, EveryColourInEveryForm,
                              {"hwb", &HwbText, 0, true},
                              {"lab", &LabText, 0, false},
                              {"lch", &LchText, 0, true},
-                             {"oklab", &OkLabText, 1, false},
-                             {"oklch", &OkLchText, 1, true},
+                             {"oklab", &OkLabText, 0, false},
+                             {"oklch", &OkLchText, 0, true},
                          }),
                          [](const testing::TestParamInfo<FormCase>& form) {
                            return form.param.name;
