@@ -61,14 +61,12 @@ std::string Trimmed(std::string text) {
 }
 
 // A hue that rounds up to 360 is written as 0.
-std::string HueText(std::optional<double> hue) {
+std::string HueText(std::optional<double> hue, int decimals = 2) {
   if (!hue) {
     return "none";
   }
-  constexpr int kDecimals = 2;
-  const long long turn = 360 * PowerOfTen(kDecimals);
-  return UnitsText(std::llround(*hue * static_cast<double>(PowerOfTen(kDecimals))) % turn,
-                   kDecimals);
+  const long long turn = 360 * PowerOfTen(decimals);
+  return UnitsText(std::llround(*hue * static_cast<double>(PowerOfTen(decimals))) % turn, decimals);
 }
 
 std::optional<double> HueOfPolar(const ChromaHue& polar, double greyChroma) {
@@ -80,13 +78,23 @@ std::string Function(const char* name, const std::string& first, const std::stri
   return std::string(name) + "(" + first + " " + second + " " + third + ")";
 }
 
+// Lightness in percent and hue to `decimals`, chroma to two more.
+std::string OkLchTo(ColourValue colour, int decimals) {
+  const OkLab lab = OkLabOf(colour);
+  const ChromaHue polar = ChromaHueOf({lab.a, lab.b});
+  return Function("oklch", Fixed(100.0 * lab.lightness, decimals) + "%",
+                  Fixed(polar.chroma, decimals + 2),
+                  HueText(HueOfPolar(polar, kOkLchGreyChroma), decimals));
+}
+
 }  // namespace
 
 std::string OkLchText(ColourValue colour) {
-  const OkLab lab = OkLabOf(colour);
-  const ChromaHue polar = ChromaHueOf({lab.a, lab.b});
-  return Function("oklch", Fixed(100.0 * lab.lightness, 2) + "%", Fixed(polar.chroma, 4),
-                  HueText(HueOfPolar(polar, kOkLchGreyChroma)));
+  return OkLchTo(colour, 2);
+}
+
+std::string ExactOkLchText(ColourValue colour) {
+  return OkLchTo(colour, 3);
 }
 
 std::string OkLabText(ColourValue colour) {

@@ -11,6 +11,10 @@
 // "oklch(62.80% 0.2577 29.23)": OKLab lightness in percent and hue in degrees to two decimals,
 // chroma to four.
 std::string OkLchText(ColourValue colour);
+// "oklch(62.796% 0.25768 29.234)": a decimal more in each, so that every colour reads back as
+// itself (OkLchText's may come back a unit off where a vivid colour has a channel near 0); for
+// files that keep colours.
+std::string ExactOkLchText(ColourValue colour);
 // "oklab(62.80% 0.2249 0.1258)": lightness in percent to two decimals, a and b to four.
 std::string OkLabText(ColourValue colour);
 // "lab(54.29 80.80 69.89)": CIE Lab over D50 (CssLab), each to two decimals.

@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Readouts, EveryColourInEveryForm,
                              {"lch", &LchText, 0, true},
                              {"oklab", &OkLabText, 1, false},
                              {"oklch", &OkLchText, 1, true},
+                             {"exact_oklch", &ExactOkLchText, 0, true},
                          }),
                          [](const testing::TestParamInfo<FormCase>& form) {
                            return form.param.name;

@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.10768) and oklch(51.975% 0.17686 142.495): negative axes keep their sign.
         {"OKLCH", &OkLchText, Rgb(0, 128, 0), "oklch(51.98% 0.1769 142.50)"},
         {"OKLab", &OkLabText, Rgb(0, 128, 0), "oklab(51.98% -0.1403 0.1077)"},
+        // The exact form, to the decimals the CSS test suite gives red and green.
+        {"exact OKLCH", &ExactOkLchText, Rgb(255, 0, 0), "oklch(62.796% 0.25768 29.234)"},
+        {"exact OKLCH", &ExactOkLchText, Rgb(0, 128, 0), "oklch(51.975% 0.17686 142.495)"},
+        {"exact OKLCH", &ExactOkLchText, Rgb(255, 255, 255), "oklch(100.000% 0.00000 none)"},
         // White and black: exact lightness, and greys have no hue.
         {"OKLCH", &OkLchText, Rgb(255, 255, 255), "oklch(100.00% 0.0000 none)"},
         {"OKLab", &OkLabText, Rgb(255, 255, 255), "oklab(100.00% 0.0000 0.0000)"},
