@@ -179,6 +179,21 @@ void BM_OpenPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Ctrl+Shift+U on the photo: its colours tallied and painted on the cube, shown as the new
+// working picture. Each iteration's cube is taken back, untimed, so the photo is shown again.
+void BM_PictureColoursOnCube(benchmark::State& state) {
+  EnsurePhotoOpen();
+  for (auto _ : state) {
+    Form1->ShowPictureColoursOnCube();
+    Application->ProcessMessages();
+    state.PauseTiming();
+    Form1->Undo();
+    Application->ProcessMessages();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PictureColoursOnCube)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Last: nothing takes the crosshair away once it is shown.
 BENCHMARK(BM_Button4Click<true>)
     ->Name("BM_Button4Click_CrosshairShown")

@@ -2,6 +2,8 @@
 
 #include "engine/ColourParser.h"
 #include "engine/ColourText.h"
+#include "engine/CssColourParser.h"
+#include "engine/CssColourText.h"
 #include "engine/PaletteIdentifier.h"
 #include "engine/PaletteReadError.h"
 
@@ -33,15 +35,20 @@ std::string CommentText(std::string text) {
   return text;
 }
 
-// One line per swatch: prefix, identifier, ": #RRGGBB;".
-std::string Declarations(const Palette& palette, std::string_view prefix) {
+// One line per swatch: prefix, identifier, ": ", the colour's text, ";".
+std::string Declarations(const Palette& palette, std::string_view prefix,
+                         std::string (*colourText)(ColourValue) = &HexText) {
   const std::vector<std::string> identifiers = Identifiers(palette);
   std::string text;
   for (std::size_t i = 0; i < identifiers.size(); ++i) {
     text +=
-        std::string(prefix) + identifiers[i] + ": " + HexText(palette.entries[i].colour) + ";\n";
+        std::string(prefix) + identifiers[i] + ": " + colourText(palette.entries[i].colour) + ";\n";
   }
   return text;
+}
+
+std::string CssComment(const Palette& palette) {
+  return palette.name.empty() ? std::string() : "/* " + CommentText(palette.name) + " */\n";
 }
 
 // The text with every /* */ comment and every // comment to the end of its line made blanks
@@ -79,7 +86,15 @@ std::string_view ValueAt(std::string_view text, std::size_t start) {
   return value.substr(first, value.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::optional<ColourValue> CssColour(std::string_view value) {
+// Tailwind's colours are the theme's variables in its colour namespace, in any CSS form.
+constexpr std::string_view kThemeColourPrefix = "color-";
+
+std::optional<ColourValue> ThemeColour(std::string_view value) {
+  const std::optional<CssColour> colour = ParseCssColour(value);
+  return colour && colour->opaque ? std::optional<ColourValue>(colour->colour) : std::nullopt;
+}
+
+std::optional<ColourValue> HexOrRgbColour(std::string_view value) {
   const bool hex = value.starts_with('#');
   const bool function = value.size() >= 4 && (value[0] | 0x20) == 'r' && (value[1] | 0x20) == 'g' &&
                         (value[2] | 0x20) == 'b' && value[3] == '(';
@@ -89,11 +104,14 @@ std::optional<ColourValue> CssColour(std::string_view value) {
 }  // namespace
 
 std::string CssPaletteText(const Palette& palette) {
-  std::string text;
-  if (!palette.name.empty()) {
-    text += "/* " + CommentText(palette.name) + " */\n";
-  }
-  return text + ":root {\n" + Declarations(palette, "  --") + "}\n";
+  return CssComment(palette) + ":root {\n" + Declarations(palette, "  --") + "}\n";
+}
+
+std::string TailwindPaletteText(const Palette& palette) {
+  return CssComment(palette) + "@theme {\n" +
+         Declarations(palette, std::string("  --") + std::string(kThemeColourPrefix),
+                      &OkLchText) +
+         "}\n";
 }
 
 std::string ScssPaletteText(const Palette& palette) {
@@ -106,6 +124,7 @@ std::string ScssPaletteText(const Palette& palette) {
 
 Palette ReadCssPalette(std::string_view bytes) {
   const std::string text = WithoutComments(bytes);
+  const bool theme = text.find("@theme") != std::string::npos;
   Palette palette;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool property = text.compare(i, 2, "--") == 0;
@@ -128,8 +147,14 @@ Palette ReadCssPalette(std::string_view bytes) {
     if (nameEnd == nameStart || colon >= text.size() || text[colon] != ':') {
       continue;
     }
-    if (const std::optional<ColourValue> colour = CssColour(ValueAt(text, colon + 1))) {
-      palette.entries.push_back({*colour, text.substr(nameStart, nameEnd - nameStart)});
+    std::string name = text.substr(nameStart, nameEnd - nameStart);
+    const bool themeColour = theme && property && name.size() > kThemeColourPrefix.size() &&
+                             name.starts_with(kThemeColourPrefix);
+    const std::string_view value = ValueAt(text, colon + 1);
+    if (const std::optional<ColourValue> colour =
+            themeColour ? ThemeColour(value) : HexOrRgbColour(value)) {
+      palette.entries.push_back(
+          {*colour, themeColour ? name.substr(kThemeColourPrefix.size()) : std::move(name)});
     }
     i = colon;
   }

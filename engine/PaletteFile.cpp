@@ -21,7 +21,10 @@ bool IsAcoVersion(std::string_view bytes) {
   return bytes.size() >= 4 && bytes[0] == '\0' && (bytes[1] == '\1' || bytes[1] == '\2');
 }
 
-constexpr std::array<std::pair<std::string_view, PaletteFormat>, 6> kExtensions{{
+// The first ending that fits names the format, so a Tailwind theme's double ending comes
+// before plain CSS's.
+constexpr std::array<std::pair<std::string_view, PaletteFormat>, 7> kExtensions{{
+    {".tailwind.css", PaletteFormat::Tailwind},
     {".gpl", PaletteFormat::Gimp},
     {".ase", PaletteFormat::Ase},
     {".aco", PaletteFormat::Aco},
@@ -79,6 +82,8 @@ std::string PaletteBytes(const Palette& palette, PaletteFormat format) {
       return ScssPaletteText(palette);
     case PaletteFormat::Json:
       return JsonPaletteText(palette);
+    case PaletteFormat::Tailwind:
+      return TailwindPaletteText(palette);
   }
   return {};
 }

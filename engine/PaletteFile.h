@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The exchange formats a palette is imported from and exported to.
-enum class PaletteFormat { Gimp, Ase, Aco, Css, Scss, Json };
+enum class PaletteFormat { Gimp, Ase, Aco, Css, Scss, Json, Tailwind };
 
 // Reads a palette file by its content, whatever it is called: "ASEF" starts an .ase, "GIMP
 // Palette" a .gpl, "[" (after blanks) JSON, version word 1 or 2 an .aco; anything else is read
@@ -16,7 +16,7 @@ enum class PaletteFormat { Gimp, Ase, Aco, Css, Scss, Json };
 Palette ReadPalette(std::string_view bytes);
 
 // The format an export path names by its extension, in either case (".gpl", ".ase", ".aco",
-// ".css", ".scss", ".json"); none for any other.
+// ".css", ".scss", ".json", and ".tailwind.css" for a Tailwind theme); none for any other.
 std::optional<PaletteFormat> PaletteFormatOfPath(std::string_view path);
 
 // The file's bytes in `format` (see the format's own writer).

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-// What the main window needs of the colour-info window and the navigator, handed over when the
-// windows are created.
+// What the main window needs of the colour-info window, the navigator and the palette window,
+// handed over when the windows are created.
 struct TMainWindowLinks {
   // The colour-info window. A colour chosen in the colour dialog: its channels and readouts.
   std::function<void(TColor colour)> showChannels;
@@ -26,4 +26,7 @@ struct TMainWindowLinks {
   // its scroll positions, outer size and magnification.
   std::function<void(int horzPosition, int vertPosition, int width, int height, int magnification)>
       showShownPart;
+
+  // The palette window's status line; empty: nothing is shown.
+  std::function<void(const std::string& text)> showPaletteStatus;
 };

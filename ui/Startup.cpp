@@ -32,6 +32,8 @@ void CreateWindows() {
           [](int horzPosition, int vertPosition, int width, int height, int magnification) {
             Form3->ShowShownPart(horzPosition, vertPosition, width, height, magnification);
           },
+      // No window shows it yet.
+      .showPaletteStatus = {},
   });
   // F1 in any window opens the help over it.
   for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {

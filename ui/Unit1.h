@@ -21,6 +21,7 @@
 #include "ui/main/LongOperations.h"
 #include "ui/main/NavigatorSide.h"
 #include "ui/main/PictureCaption.h"
+#include "ui/main/PictureColoursOnCube.h"
 #include "ui/main/PictureFiles.h"
 #include "ui/main/PictureHistory.h"
 #include "ui/main/ShadeStrips.h"
@@ -113,6 +114,7 @@ public:
   void Undo() { FHistory->Undo(); }
   void Redo() { FHistory->Redo(); }
   void GoToColour() { FFinder->GoToColour(); }
+  void ShowPictureColoursOnCube() { FColoursOnCube->Show(); }
   void DrawCross() { FCross->DrawCross(); }
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
@@ -149,6 +151,7 @@ private:
   std::optional<LongOperations> FOperations;
   std::optional<PictureFiles> FFiles;
   std::optional<PictureHistory> FHistory;
+  std::optional<PictureColoursOnCube> FColoursOnCube;
 };
 
 extern TForm1* Form1;

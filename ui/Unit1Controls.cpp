@@ -55,6 +55,7 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+Shift+Z, Ctrl+Y", "do it again"},
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour and pick it"},
+    {"Ctrl+Shift+U", "the picture's colours on the cube, the others white"},
     {"F1", "this help"},
 };
 

@@ -1,6 +1,9 @@
+#include "engine/ColourFootprint.h"
+#include "engine/CubeGenerator.h"
 #include "tests/e2e/MainWindow.h"
 #include "tests/e2e/TypedScan.h"
 #include "tests/support/BmpReader.h"
+#include "tests/support/BufferRaster.h"
 #include "tests/support/IndependentColourMaths.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/support/WholeFile.h"
@@ -102,6 +105,40 @@ TEST(OwnPicture, APngNamedOnTheCommandLineIsScannedAndSaved) {
   // p = 10..90 on each of the 40 rows.
   EXPECT_GE(whitened, 40 * 6 * 81);
   EXPECT_EQ(session.WindowTitle(form1), kTitle);
+}
+
+// Ctrl+Shift+U, then "save": the cube with every colour the photo lacks turned white, pixel for
+// pixel as the engine's plain reference paints it from the same photo.
+TEST(OwnPicture, CtrlShiftUSavesThePhotosColoursOnTheCube) {
+  const TemporaryDirectory dir("shadecube-picture");
+  const std::filesystem::path png = MakePng(dir.Path());
+  XSession session({}, {png.string()});
+  const std::string form1 = session.WaitForWindow(kTitle);
+  session.Keys(form1, "ctrl+shift+u");
+  ASSERT_TRUE(WaitUntil([&] { return session.WindowTitle(form1) != kTitle; }, 30))
+      << "the cube did not become the working picture";
+  const std::vector<std::uint8_t> bytes = SavePalBmp(session, form1);
+  ASSERT_EQ(bytes.size(), 54u + 3u * kCubeSide * kCubeSide);
+
+  BufferRaster photo(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    std::uint8_t* row = photo.ScanLine(y);
+    for (int x = 0; x < kWidth; ++x) {
+      const independent::Rgb c = PictureAt(x, y);
+      row[3 * x] = static_cast<std::uint8_t>(c.blue);
+      row[3 * x + 1] = static_cast<std::uint8_t>(c.green);
+      row[3 * x + 2] = static_cast<std::uint8_t>(c.red);
+    }
+  }
+  BufferRaster expected(kCubeSide, kCubeSide);
+  PaintColourFootprintReference(photo, expected, [](std::int32_t) {});
+  for (int y = 0; y < kCubeSide; ++y) {
+    const std::uint8_t* row = expected.ScanLine(y);
+    for (int x = 0; x < kCubeSide; ++x) {
+      const independent::Rgb want{row[3 * x + 2], row[3 * x + 1], row[3 * x]};
+      ASSERT_EQ(BmpPixel(bytes, x, y), want) << "pixel " << x << "," << y;
+    }
+  }
 }
 
 TEST(OwnPicture, ACorruptFileOpenedWithCtrlOShowsAMessageAndThePictureStays) {

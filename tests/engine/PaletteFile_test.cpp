@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(EachFormat, PaletteRoundTrip,
                                          RoundTripCase{"a.aco", PaletteFormat::Aco, false},
                                          RoundTripCase{"a.css", PaletteFormat::Css, true},
                                          RoundTripCase{"a.scss", PaletteFormat::Scss, true},
-                                         RoundTripCase{"A.JSON", PaletteFormat::Json, false}));
+                                         RoundTripCase{"A.JSON", PaletteFormat::Json, false},
+                                         RoundTripCase{"a.Tailwind.CSS", PaletteFormat::Tailwind,
+                                                       true}));
 
 TEST(PaletteRoundTrip, KeepsTheGimpPalettesNameAndColumns) {
   Palette palette = Sample();
@@ -85,6 +87,15 @@ TEST(PaletteFormatOfPath, KnowsOnlyThePaletteExtensions) {
   EXPECT_EQ(PaletteFormatOfPath("x.scss.txt"), std::nullopt);
   EXPECT_EQ(PaletteFormatOfPath("gpl"), std::nullopt);
   EXPECT_EQ(PaletteFormatOfPath("x.png"), std::nullopt);
+}
+
+// Only the double ending makes a Tailwind theme; a style sheet called tailwind.css is CSS.
+TEST(PaletteFormatOfPath, TellsATailwindThemeFromPlainCss) {
+  EXPECT_EQ(PaletteFormatOfPath("/web/brand.tailwind.css"), PaletteFormat::Tailwind);
+  EXPECT_EQ(PaletteFormatOfPath("brand.TailWind.Css"), PaletteFormat::Tailwind);
+  EXPECT_EQ(PaletteFormatOfPath("/web/tailwind.css"), PaletteFormat::Css);
+  EXPECT_EQ(PaletteFormatOfPath("brand-tailwind.css"), PaletteFormat::Css);
+  EXPECT_EQ(PaletteFormatOfPath("brand.tailwind.css.bak"), std::nullopt);
 }
 
 struct RefusalCase {
@@ -182,7 +193,7 @@ TEST(PaletteRefusal, EveryTruncationIsReadOrRefusedCleanly) {
   palette.entries.resize(4);
   for (const PaletteFormat format :
        {PaletteFormat::Gimp, PaletteFormat::Ase, PaletteFormat::Aco, PaletteFormat::Css,
-        PaletteFormat::Scss, PaletteFormat::Json}) {
+        PaletteFormat::Scss, PaletteFormat::Json, PaletteFormat::Tailwind}) {
     const std::string whole = PaletteBytes(palette, format);
     for (std::size_t length = 0; length < whole.size(); ++length) {
       try {

@@ -76,6 +76,7 @@ constexpr const char* kHelpAfterVersion =
     "  Ctrl+Shift+Z, Ctrl+Y   do it again\n"
     "  Ctrl+C                 copy the picked colour as #RRGGBB\n"
     "  Ctrl+G                 go to the first pixel of a colour and pick it\n"
+    "  Ctrl+Shift+U           the picture's colours on the cube, the others white\n"
     "  F1                     this help\n"
     "\n"
     "Colour-info window\n"
