@@ -26,6 +26,7 @@
 #include "ui/main/ShadeStrips.h"
 #include "ui/main/ViewKeys.h"
 #include "ui/main/ViewZoom.h"
+#include "ui/main/VisionViews.h"
 
 #include <cstdint>
 #include <optional>
@@ -126,6 +127,8 @@ public:
   TColor PickColor() const { return FPick->PickColor(); }
   const TPictureOrigin& Origin() const { return FDocument.Origin(); }
   const UndoHistory<TWorkState>& History() const { return FDocument.History(); }
+  // The colour-vision view the picture is shown through.
+  const VisionView& Vision() const { return FDocument.Vision(); }
 
   // The caption while it names no picture.
   static constexpr const char* kPlainCaption = PictureCaption::kPlainCaption;
@@ -149,6 +152,7 @@ private:
   std::optional<LongOperations> FOperations;
   std::optional<PictureFiles> FFiles;
   std::optional<PictureHistory> FHistory;
+  std::optional<VisionViews> FVision;
 };
 
 extern TForm1* Form1;

@@ -8,7 +8,8 @@
 
 // What the main window's parts that show or read the document's picture share.
 
-// Shows the document's picture in the view; the crosshair stays over it where it was.
+// Shows the document's picture in the view, through the document's colour-vision view; the
+// crosshair stays over it where it was.
 void ShowDocumentPicture(TImage& view, const PictureDocument& document);
 // Refuses, saying so, when the view shows no picture yet to `action` ("scan", "save").
 void RequireShownPicture(const PictureDocument& document, const std::string& action);
