@@ -118,11 +118,11 @@ void TForm1::BindEvents() {
         std::pair{"Alt+3", VisionType::Deutan}, std::pair{"Alt+4", VisionType::Tritan},
         std::pair{"Alt+5", VisionType::Achromatopsia}}) {
     // A copy, not the binding: clang before 16 (and so clang-tidy) cannot capture a binding.
-    AddShortCut(keys, [this, chosen = type](TObject* /*sender*/) { FVision->Choose(chosen); });
+    AddShortCut(keys, [this, chosen = type](TObject* /*sender*/) { ChooseVision(chosen); });
   }
   AddShortCut("Alt+Up", [this](TObject* /*sender*/) { FVision->StepSeverity(1); });
   AddShortCut("Alt+Down", [this](TObject* /*sender*/) { FVision->StepSeverity(-1); });
-  AddShortCut("Ctrl+Shift+D", [this](TObject* /*sender*/) { FVision->BakeView(); });
+  AddShortCut("Ctrl+Shift+D", [this](TObject* /*sender*/) { BakeView(); });
   AddShortCut("Ctrl+Shift+F", [this](TObject* /*sender*/) { FVision->ScanConfusable(); });
   OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
     OpenDroppedFiles(files);

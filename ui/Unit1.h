@@ -118,6 +118,8 @@ public:
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
   void GoToPoint(std::int32_t x, std::int32_t y) { FNavigator->GoToPoint(x, y); }
+  void ChooseVision(VisionType type) { FVision->Choose(type); }
+  void BakeView() { FVision->BakeView(); }
 
   using TPictureOrigin = PictureDocument::TPictureOrigin;
   using TWorkState = PictureDocument::TWorkState;

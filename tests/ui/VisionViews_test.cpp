@@ -142,11 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Alt5", Qt::Key_5, VisionView{VisionType::Achromatopsia, 10}, " [achromatopsia]"}),
     CaseName<KeyCase>);
 
-TEST_F(VisionViewsTest, NormalVisionShowsTheDocumentsOwnPixels) {
+TEST_F(VisionViewsTest, NormalVisionShowsTheDocumentsOwnPixelsWithoutACopy) {
   Form1->Button1->Click();
+  const auto firstRow = [](const TBitmap& picture) { return picture.ScanLine(0); };
   Alt(Qt::Key_3);
+  EXPECT_NE(firstRow(Shown()), firstRow(*Form1->WorkBitmap()));
   Alt(Qt::Key_1);
-  EXPECT_TRUE(SameBitmaps(Shown(), *Form1->WorkBitmap()));
+  // The very pixels of the working picture, shared as before any view was chosen.
+  EXPECT_EQ(firstRow(Shown()), firstRow(*Form1->WorkBitmap()));
   EXPECT_EQ(Form1->Caption(), "Form1");
 }
 

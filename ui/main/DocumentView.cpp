@@ -7,9 +7,8 @@
 
 namespace {
 
-// The document's shown picture as the engine's rows, to be read only: the simulation writes
-// into a picture of its own, so the shown picture keeps its pixels shared with the working
-// image.
+// A picture as the engine's rows, to be read only: the simulation writes into a picture of
+// its own, so the picture keeps the pixels it shares with others shared.
 class ReadOnlyRows final : public RasterRows {
 public:
   explicit ReadOnlyRows(const TBitmap& picture) : picture_(picture) {}
@@ -26,6 +25,15 @@ private:
 
 }  // namespace
 
+std::unique_ptr<TBitmap> SimulatedPicture(const TBitmap& picture, const VisionView& vision,
+                                          const ProgressCallback& progress) {
+  // Every pixel is written, so the new picture need not be cleared first.
+  auto seen = TBitmap::Unfilled(picture.Width(), picture.Height(), TPixelFormat::pf24bit);
+  ReadOnlyRows source(picture);
+  SimulateView(source, *seen, vision, progress);
+  return seen;
+}
+
 void ShowDocumentPicture(TImage& view, const PictureDocument& document) {
   // The old picture goes first, so that the two are never held at once.
   view.Picture().Clear();
@@ -33,11 +41,8 @@ void ShowDocumentPicture(TImage& view, const PictureDocument& document) {
   if (document.Vision().type == VisionType::Normal || shown.Empty()) {
     view.Picture().Assign(shown);
   } else {
-    // Every pixel is written, so the new picture need not be cleared first.
-    auto seen = TBitmap::Unfilled(shown.Width(), shown.Height(), TPixelFormat::pf24bit);
-    ReadOnlyRows source(shown);
-    SimulateView(source, *seen, document.Vision(), [](std::int32_t /*done*/) {});
-    view.Picture().SetBitmap(std::move(seen));
+    view.Picture().SetBitmap(
+        SimulatedPicture(shown, document.Vision(), [](std::int32_t /*done*/) {}));
   }
   view.SetMagnification(document.Magnification());
 }

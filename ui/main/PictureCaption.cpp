@@ -38,7 +38,7 @@ void PictureCaption::ShowVision() {
 }
 
 std::string PictureCaption::Plain() const {
-  const std::string caption = form_.Caption();
+  std::string caption = form_.Caption();
   if (caption.ends_with(suffix_)) {
     return caption.substr(0, caption.size() - suffix_.size());
   }

@@ -2,7 +2,6 @@
 
 #include "engine/ConfusableDistance.h"
 #include "engine/ConfusableScan.h"
-#include "engine/SimulatedView.h"
 #include "engine/VisionViewChoice.h"
 #include "toolkit/InputQuery.h"
 #include "toolkit/base/Exceptions.h"
@@ -32,13 +31,18 @@ void VisionViews::StepSeverity(int steps) {
 
 void VisionViews::BakeView() {
   RequireVisionView();
+  RequireShownPicture(document_, "bake");
   const VisionView vision = document_.Vision();
+  // The view's own simulated picture goes first, so that it and the baked one are never held
+  // at once; the baked picture then shows as it is, not simulated twice.
+  Show(VisionView{});
   operations_.ChangeShownPicture(
       "bake", [] {},
       [&vision](TBitmap& work, const ProgressCallback& progress) {
-        SimulateView(work, work, vision, progress);
+        // One pass into a new picture: writing into the copy would first copy the pixels it
+        // shares.
+        work.Assign(*SimulatedPicture(work, vision, progress));
       });
-  Show(VisionView{});
 }
 
 void VisionViews::ScanConfusable() {
