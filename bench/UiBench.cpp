@@ -127,6 +127,21 @@ BENCHMARK(BM_MouseMoveColourInfoShown)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// The same in a deutan view: the crosshair over the simulated picture.
+void BM_MouseMoveDeutanView(benchmark::State& state) {
+  Generate();
+  Form1->ChooseVision(VisionType::Deutan);
+  Application->ProcessMessages();
+  MoveMouseOverTheCube(state);
+  Form1->ChooseVision(VisionType::Normal);
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_MouseMoveDeutanView)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 void BM_Zoom(benchmark::State& state) {
   Generate();
   for (auto _ : state) {

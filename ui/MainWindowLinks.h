@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VisionDeficiency.h"
 #include "toolkit/graphics/Colour.h"
 
 #include <functional>
@@ -17,6 +18,8 @@ struct TMainWindowLinks {
   std::function<void(TColor colour, int x, int y)> showUnderCursor;
   // What opening did to the working image's colours; empty: nothing.
   std::function<void(const std::string& convertedFrom)> showColourConversion;
+  // The colour-vision view now in force, for the line on how it shows the pick.
+  std::function<void(const VisionView& vision)> showVisionView;
 
   // The navigator.
   std::function<void()> openNavigator;

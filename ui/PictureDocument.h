@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VisionDeficiency.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "ui/UndoHistory.h"
 #include "ui/ViewGeometry.h"
@@ -66,6 +67,10 @@ public:
   std::uint8_t ZoomPercent() const { return zoomPercent_; }
   int Magnification() const { return magnification_; }
   const UndoHistory<TWorkState>& History() const { return history_; }
+  // The colour-vision view the main view and the navigator show the picture through; the
+  // document's own pixels stay the true colours. It lasts through every change of picture.
+  const VisionView& Vision() const { return vision_; }
+  void SetVision(const VisionView& vision) { vision_ = vision; }
 
   // The new working picture: the history keeps the current one (shown at `place`), `picture`
   // from `origin` takes its place, `fill` works on it, and it shows at its own size.
@@ -103,5 +108,6 @@ private:
   TPictureOrigin origin_;
   std::uint8_t zoomPercent_ = 100;
   int magnification_ = 1;
+  VisionView vision_;
   UndoHistory<TWorkState> history_{kHistoryBytes, kHistorySteps, &PictureDocument::StoredBytes};
 };

@@ -18,6 +18,7 @@ void CreateWindows() {
       .fullSize = [] { return Form1->Origin().fullSize; },
       .jump = [](int x, int y) { Form1->GoToPoint(x, y); },
       .magnification = [] { return Form1->Image3->Magnification(); },
+      .vision = [] { return Form1->Vision(); },
   });
   Form1->SetLinks(TMainWindowLinks{
       .showChannels = [](TColor colour) { Form2->ShowChannels(colour); },
@@ -26,6 +27,7 @@ void CreateWindows() {
       .showUnderCursor = [](TColor colour, int x, int y) { Form2->ShowUnderCursor(colour, x, y); },
       .showColourConversion =
           [](const std::string& convertedFrom) { Form2->ShowColourConversion(convertedFrom); },
+      .showVisionView = [](const VisionView& vision) { Form2->ShowVisionView(vision); },
       .openNavigator = [] { Form3->Show(); },
       .showNewPictureInNavigator = [] { return Form3->ShowNewPicture(); },
       .showShownPart =

@@ -2,6 +2,8 @@
 
 #include "ui/Place.h"
 
+#include <utility>
+
 // The main window made from its table of controls, its parts made and its events bound to
 // them.
 
@@ -52,7 +54,7 @@ TForm1::TForm1() {
 
 void TForm1::MakeParts() {
   FCaption.emplace(*this, FDocument, FLinks);
-  FNavigator.emplace(*this, *Image3, FLinks);
+  FNavigator.emplace(*this, *Image3, FLinks, *FCaption);
   FPick.emplace(FDocument, *Image3, ColourPick::TChannelBoxes{*Edit3, *Edit4, *Edit5}, FLinks);
   FCross.emplace(*this, *Image3, *FPick);
   FZoom.emplace(FDocument, *this, *Image3, *FCross, *FPick);
@@ -66,6 +68,7 @@ void TForm1::MakeParts() {
   FFiles.emplace(FDocument, *this, *Image3, *OpenDialog1, *SaveDialog2, *FCaption, *FNavigator);
   FHistory.emplace(FDocument, *this, *Image3, *FCaption, *FNavigator);
   FColoursOnCube.emplace(FDocument, *FOperations, FLinks);
+  FVision.emplace(FDocument, *Image3, *FCaption, *FNavigator, *FPick, *FOperations, FLinks);
 }
 
 void TForm1::BindEvents() {
@@ -112,6 +115,17 @@ void TForm1::BindEvents() {
   AddShortCut("Ctrl+Shift+Z", [this](TObject* /*sender*/) { Redo(); });
   AddShortCut("Ctrl+Y", [this](TObject* /*sender*/) { Redo(); });
   AddShortCut("Ctrl+Shift+U", [this](TObject* /*sender*/) { ShowPictureColoursOnCube(); });
+  for (const auto& [keys, type] :
+       {std::pair{"Alt+1", VisionType::Normal}, std::pair{"Alt+2", VisionType::Protan},
+        std::pair{"Alt+3", VisionType::Deutan}, std::pair{"Alt+4", VisionType::Tritan},
+        std::pair{"Alt+5", VisionType::Achromatopsia}}) {
+    // A copy, not the binding: clang before 16 (and so clang-tidy) cannot capture a binding.
+    AddShortCut(keys, [this, chosen = type](TObject* /*sender*/) { ChooseVision(chosen); });
+  }
+  AddShortCut("Alt+Up", [this](TObject* /*sender*/) { FVision->StepSeverity(1); });
+  AddShortCut("Alt+Down", [this](TObject* /*sender*/) { FVision->StepSeverity(-1); });
+  AddShortCut("Ctrl+Shift+D", [this](TObject* /*sender*/) { BakeView(); });
+  AddShortCut("Ctrl+Shift+F", [this](TObject* /*sender*/) { FVision->ScanConfusable(); });
   OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
     OpenDroppedFiles(files);
   };

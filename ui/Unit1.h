@@ -27,6 +27,7 @@
 #include "ui/main/ShadeStrips.h"
 #include "ui/main/ViewKeys.h"
 #include "ui/main/ViewZoom.h"
+#include "ui/main/VisionViews.h"
 
 #include <cstdint>
 #include <optional>
@@ -119,6 +120,8 @@ public:
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
   void GoToPoint(std::int32_t x, std::int32_t y) { FNavigator->GoToPoint(x, y); }
+  void ChooseVision(VisionType type) { FVision->Choose(type); }
+  void BakeView() { FVision->BakeView(); }
 
   using TPictureOrigin = PictureDocument::TPictureOrigin;
   using TWorkState = PictureDocument::TWorkState;
@@ -128,6 +131,8 @@ public:
   TColor PickColor() const { return FPick->PickColor(); }
   const TPictureOrigin& Origin() const { return FDocument.Origin(); }
   const UndoHistory<TWorkState>& History() const { return FDocument.History(); }
+  // The colour-vision view the picture is shown through.
+  const VisionView& Vision() const { return FDocument.Vision(); }
 
   // The caption while it names no picture.
   static constexpr const char* kPlainCaption = PictureCaption::kPlainCaption;
@@ -152,6 +157,7 @@ private:
   std::optional<PictureFiles> FFiles;
   std::optional<PictureHistory> FHistory;
   std::optional<PictureColoursOnCube> FColoursOnCube;
+  std::optional<VisionViews> FVision;
 };
 
 extern TForm1* Form1;

@@ -59,11 +59,23 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"F1", "this help"},
 };
 
+constexpr THelpLine kVisionHelp[] = {
+    {"Alt+1 to Alt+5",
+     "show the picture in normal vision, or as a protan, deutan, tritan\n"
+     "or achromat sees it, as the average viewer of each type sees a\n"
+     "standard sRGB display (not one person's own sight); picking,\n"
+     "readouts, Scan and saving keep the true colours"},
+    {"Alt+Up, Alt+Down", "more or less severe protan, deutan or tritan, 10 to 100 %"},
+    {"Ctrl+Shift+D", "make the picture as the view shows it the working picture"},
+    {"Ctrl+Shift+F", "whiten every colour the view cannot tell from the picked one"},
+};
+
 const THelpSection kHelpSections[] = {
     {"Main window", kControlsHelp},
     {"Mouse on the picture", kMouseHelp},
     {"Keys on the picture, after a pick", kViewKeysHelp},
     {"Keys in the main window", kWindowKeysHelp},
+    {"Colour-vision views", kVisionHelp},
 };
 
 const TControlRow<TForm1> kControls[] = {

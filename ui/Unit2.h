@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VisionDeficiency.h"
 #include "toolkit/Button.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Events.h"
@@ -56,6 +57,8 @@ public:
   TLabel* Label9;  // the colour under the mouse on the main view
   // What opening did to the working picture's colours.
   TLabel* Label10;
+  // The shown colour as the main window's colour-vision view shows it; empty in normal vision.
+  TLabel* Label11;
 
   // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);
@@ -68,6 +71,8 @@ public:
   void ShowColourConversion(const std::string& convertedFrom);
   // Copies the shown colour as #RRGGBB to the clipboard.
   void CopyColour();
+  // The main window now shows its picture through `vision`.
+  void ShowVisionView(const VisionView& vision);
 
   void FormShow(TObject* Sender);
   void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -83,6 +88,7 @@ private:
   void ShowReadouts(TColor colour);
 
   TColor FShownColour = clBlack;
+  VisionView FVision;
 };
 
 extern TForm2* Form2;

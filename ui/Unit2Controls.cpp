@@ -24,6 +24,7 @@ constexpr int RowTop(int row) {
 constexpr int kNameLineTop = RowTop(kRows) + 4;
 constexpr int kCursorLineTop = kNameLineTop + 20;
 constexpr int kConversionLineTop = kCursorLineTop + 20;
+constexpr int kSeenAsLineTop = kConversionLineTop + 20;
 
 constexpr THelpLine kHelp[] = {
     {nullptr, "copy that readout"},
@@ -119,6 +120,7 @@ const TControlRow<TForm2> kControls[] = {
     {.control = &TForm2::Label8, .place = {kFieldLeft, kNameLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Label9, .place = {kFieldLeft, kCursorLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Label10, .place = {kFieldLeft, kConversionLineTop, 0, 13}, .caption = ""},
+    {.control = &TForm2::Label11, .place = {kFieldLeft, kSeenAsLineTop, 0, 13}, .caption = ""},
 };
 
 }  // namespace

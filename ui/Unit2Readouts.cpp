@@ -3,6 +3,7 @@
 #include "engine/ColourText.h"
 #include "engine/ContrastRatio.h"
 #include "engine/NearestCssName.h"
+#include "engine/VisionViewText.h"
 #include "toolkit/Clipboard.h"
 
 #include <string>
@@ -26,7 +27,7 @@ void TForm2::SetUpReadouts() {
   // Down to a little below the last line, from where the client area ended before the readouts.
   constexpr int kDesignClientBottom = 128;
   constexpr int kBelowLastLine = 24;
-  SetHeight(Height() + Label10->Top() + kBelowLastLine - kDesignClientBottom);
+  SetHeight(Height() + Label11->Top() + kBelowLastLine - kDesignClientBottom);
   for (TEdit* field : {Edit8, Edit9, Edit10, Edit11}) {
     field->SetReadOnly(true);
   }
@@ -42,6 +43,7 @@ void TForm2::ShowReadouts(TColor colour) {
   Label6->SetCaption(ContrastText("white", colour, clWhite));
   Label7->SetCaption(ContrastText("black", colour, clBlack));
   Label8->SetCaption("Nearest name: " + std::string(NearestCssName(colour)));
+  Label11->SetCaption(SeenAsLine(colour, FVision));
 }
 
 void TForm2::ShowUnderCursor(TColor colour, int x, int y) {
@@ -51,6 +53,11 @@ void TForm2::ShowUnderCursor(TColor colour, int x, int y) {
 
 void TForm2::ShowColourConversion(const std::string& convertedFrom) {
   Label10->SetCaption(convertedFrom.empty() ? "" : "converted to sRGB from " + convertedFrom);
+}
+
+void TForm2::ShowVisionView(const VisionView& vision) {
+  FVision = vision;
+  Label11->SetCaption(SeenAsLine(FShownColour, FVision));
 }
 
 void TForm2::CopyColour() {

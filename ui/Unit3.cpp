@@ -1,5 +1,7 @@
 #include "ui/Unit3.h"
 
+#include "engine/SimulatedView.h"
+
 #include "ui/Place.h"
 #include "ui/WindowFade.h"
 
@@ -65,6 +67,11 @@ void TForm3::TakeSnapshot() {
   if (const TBitmap* work = FLinks.workImage()) {
     snapshot = std::make_unique<TBitmap>(layout.width, layout.height, work->PixelFormat());
     TCanvas(*snapshot).StretchDraw(snapshot->BoundsRect(), *work);
+    // Reduced first, so only the thumbnail's pixels are converted.
+    const VisionView vision = FLinks.vision();
+    if (vision.type != VisionType::Normal) {
+      SimulateView(*snapshot, *snapshot, vision, [](std::int32_t /*done*/) {});
+    }
   } else {
     snapshot = std::make_unique<TBitmap>();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VisionDeficiency.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
@@ -27,6 +28,8 @@ struct TNavigatorLinks {
   std::function<void(int x, int y)> jump;
   // View pixels to a picture pixel across the main view: 1 up to 100 %.
   std::function<int()> magnification;
+  // The colour-vision view the main view shows the picture through; the thumbnail shows it too.
+  std::function<VisionView()> vision;
 };
 
 // The navigator: a thumbnail of the working image with a frame around the part the main
@@ -68,8 +71,8 @@ public:
   bool ThumbReady() const { return FThumbReady; }
   // Where the snapshot's picture sits on the thumbnail; the cube's before any picture.
   const ThumbLayout& Layout() const { return FThumbLayout; }
-  // Replaces the snapshot by one of the current working image, without a frame until the main
-  // window's next paint.
+  // Replaces the snapshot by one of the current working image, as the main window's
+  // colour-vision view shows it, without a frame until the main window's next paint.
   void TakeSnapshot();
   // A new working image: while the navigator is open it takes the snapshot at once, and says
   // so; closed, it waits for its next opening.

@@ -1,11 +1,49 @@
 #include "ui/main/DocumentView.h"
 
+#include "engine/SimulatedView.h"
 #include "toolkit/base/Exceptions.h"
+
+#include <memory>
+
+namespace {
+
+// A picture as the engine's rows, to be read only: the simulation writes into a picture of
+// its own, so the picture keeps the pixels it shares with others shared.
+class ReadOnlyRows final : public RasterRows {
+public:
+  explicit ReadOnlyRows(const TBitmap& picture) : picture_(picture) {}
+  int Width() const override { return picture_.Width(); }
+  int Height() const override { return picture_.Height(); }
+  std::uint8_t* ScanLine(int y) override {
+    // SimulateView only reads a source that is not its destination.
+    return const_cast<std::uint8_t*>(picture_.ScanLine(y));
+  }
+
+private:
+  const TBitmap& picture_;
+};
+
+}  // namespace
+
+std::unique_ptr<TBitmap> SimulatedPicture(const TBitmap& picture, const VisionView& vision,
+                                          const ProgressCallback& progress) {
+  // Every pixel is written, so the new picture need not be cleared first.
+  auto seen = TBitmap::Unfilled(picture.Width(), picture.Height(), TPixelFormat::pf24bit);
+  ReadOnlyRows source(picture);
+  SimulateView(source, *seen, vision, progress);
+  return seen;
+}
 
 void ShowDocumentPicture(TImage& view, const PictureDocument& document) {
   // The old picture goes first, so that the two are never held at once.
   view.Picture().Clear();
-  view.Picture().Assign(document.Shown());
+  const TBitmap& shown = document.Shown();
+  if (document.Vision().type == VisionType::Normal || shown.Empty()) {
+    view.Picture().Assign(shown);
+  } else {
+    view.Picture().SetBitmap(
+        SimulatedPicture(shown, document.Vision(), [](std::int32_t /*done*/) {}));
+  }
   view.SetMagnification(document.Magnification());
 }
 

@@ -4,8 +4,9 @@
 
 #include <string>
 
-NavigatorSide::NavigatorSide(TForm& form, const TImage& view, const TMainWindowLinks& links)
-    : form_(form), view_(view), links_(links) {}
+NavigatorSide::NavigatorSide(TForm& form, const TImage& view, const TMainWindowLinks& links,
+                             PictureCaption& caption)
+    : form_(form), view_(view), links_(links), caption_(caption) {}
 
 void NavigatorSide::Open() {
   links_.openNavigator();
@@ -27,7 +28,7 @@ void NavigatorSide::ShowShownPart() {
 }
 
 void NavigatorSide::GoToPoint(std::int32_t x, std::int32_t y) {
-  form_.SetCaption(std::to_string(x) + " + " + std::to_string(y));
+  caption_.Show(std::to_string(x) + " + " + std::to_string(y));
   // Each axis goes to its edge first and then to the target, so every jump scrolls.
   form_.HorzScrollBar().SetPosition(0);
   const int m = view_.Magnification();

@@ -3,6 +3,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "ui/MainWindowLinks.h"
+#include "ui/main/PictureCaption.h"
 
 #include <cstdint>
 
@@ -10,7 +11,8 @@
 // jumping to the point it asks for.
 class NavigatorSide {
 public:
-  NavigatorSide(TForm& form, const TImage& view, const TMainWindowLinks& links);
+  NavigatorSide(TForm& form, const TImage& view, const TMainWindowLinks& links,
+                PictureCaption& caption);
 
   void Open();
   // An opened picture, or a step taken back or done again, shows at once in an open navigator;
@@ -26,4 +28,5 @@ private:
   TForm& form_;
   const TImage& view_;
   const TMainWindowLinks& links_;
+  PictureCaption& caption_;
 };

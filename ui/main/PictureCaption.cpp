@@ -1,5 +1,7 @@
 #include "ui/main/PictureCaption.h"
 
+#include "engine/VisionViewText.h"
+
 #include <string>
 
 namespace {
@@ -15,13 +17,30 @@ PictureCaption::PictureCaption(TForm& form, const PictureDocument& document,
     : form_(form), document_(document), links_(links) {}
 
 void PictureCaption::ShowOriginChange(const PictureDocument::TPictureOrigin& before) {
-  if (form_.Caption() == CaptionFor(before.name)) {
-    form_.SetCaption(CaptionFor(document_.Origin().name));
+  if (Plain() == CaptionFor(before.name)) {
+    Show(CaptionFor(document_.Origin().name));
   }
   // The colour-info window says what opening did to the colours of the picture now worked on.
   links_.showColourConversion(document_.Origin().convertedFrom);
 }
 
 void PictureCaption::ShowOrigin() {
-  form_.SetCaption(CaptionFor(document_.Origin().name));
+  Show(CaptionFor(document_.Origin().name));
+}
+
+void PictureCaption::Show(const std::string& caption) {
+  suffix_ = VisionTitleSuffix(document_.Vision());
+  form_.SetCaption(caption + suffix_);
+}
+
+void PictureCaption::ShowVision() {
+  Show(Plain());
+}
+
+std::string PictureCaption::Plain() const {
+  std::string caption = form_.Caption();
+  if (caption.ends_with(suffix_)) {
+    return caption.substr(0, caption.size() - suffix_.size());
+  }
+  return caption;
 }
