@@ -19,6 +19,10 @@ SHADECUBE_PACKAGES+=(
 SHADECUBE_PACKAGES+=(
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
+# Reading back, as another program, what a pick from the screen put on the clipboard.
+SHADECUBE_PACKAGES+=(
+  xclip
+)
 
 ensure_packages() {
   local missing=()

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "toolkit/ScreenColourPick.h"
 #include "ui/Place.h"
 
 #include <utility>
@@ -69,6 +70,7 @@ void TForm1::MakeParts() {
   FHistory.emplace(FDocument, *this, *Image3, *FCaption, *FNavigator);
   FColoursOnCube.emplace(FDocument, *FOperations, FLinks);
   FVision.emplace(FDocument, *Image3, *FCaption, *FNavigator, *FPick, *FOperations, FLinks);
+  FScreenPick.emplace(*FPick, PickColourFromScreen);
 }
 
 void TForm1::BindEvents() {

@@ -24,6 +24,7 @@
 #include "ui/main/PictureColoursOnCube.h"
 #include "ui/main/PictureFiles.h"
 #include "ui/main/PictureHistory.h"
+#include "ui/main/ScreenColourPick.h"
 #include "ui/main/ShadeStrips.h"
 #include "ui/main/ViewKeys.h"
 #include "ui/main/ViewZoom.h"
@@ -122,6 +123,7 @@ public:
   void GoToPoint(std::int32_t x, std::int32_t y) { FNavigator->GoToPoint(x, y); }
   void ChooseVision(VisionType type) { FVision->Choose(type); }
   void BakeView() { FVision->BakeView(); }
+  void PickFromScreen() { FScreenPick->PickFromScreen(); }
 
   using TPictureOrigin = PictureDocument::TPictureOrigin;
   using TWorkState = PictureDocument::TWorkState;
@@ -158,6 +160,7 @@ private:
   std::optional<PictureHistory> FHistory;
   std::optional<PictureColoursOnCube> FColoursOnCube;
   std::optional<VisionViews> FVision;
+  std::optional<ScreenColourPick> FScreenPick;
 };
 
 extern TForm1* Form1;

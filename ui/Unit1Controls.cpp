@@ -56,6 +56,7 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour and pick it"},
     {"Ctrl+Shift+U", "the picture's colours on the cube, the others white"},
+    {"Ctrl+Shift+P", "pick a colour anywhere on the screen (in any window)"},
     {"F1", "this help"},
 };
 
@@ -70,12 +71,20 @@ constexpr THelpLine kVisionHelp[] = {
     {"Ctrl+Shift+F", "whiten every colour the view cannot tell from the picked one"},
 };
 
+constexpr THelpLine kScreenPickHelp[] = {
+    {"Move, arrows", "move the loupe by one pixel (with Shift: ten)"},
+    {"Left press, Enter", "pick the colour in the loupe's outline"},
+    {"1, 3, 5", "pick one pixel, or the average of 3 x 3 or 5 x 5"},
+    {"Escape, right press", "cancel: the picked colour stays"},
+};
+
 const THelpSection kHelpSections[] = {
     {"Main window", kControlsHelp},
     {"Mouse on the picture", kMouseHelp},
     {"Keys on the picture, after a pick", kViewKeysHelp},
     {"Keys in the main window", kWindowKeysHelp},
     {"Colour-vision views", kVisionHelp},
+    {"Picking from the screen", kScreenPickHelp},
 };
 
 const TControlRow<TForm1> kControls[] = {
