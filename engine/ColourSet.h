@@ -2,7 +2,6 @@
 
 #include "engine/ColourValue.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,13 +34,7 @@ public:
   // The top byte of the colour is ignored.
   bool Contains(ColourValue colour) const { return ContainsKey(KeyOf(colour)); }
 
-  std::int64_t Count() const {
-    std::int64_t count = 0;
-    for (const std::uint64_t word : words_) {
-      count += std::popcount(word);
-    }
-    return count;
-  }
+  std::int64_t Count() const;
 
   // Word i holds keys 64 i .. 64 i + 63, the lowest in bit 0.
   std::uint64_t* Words() { return words_.data(); }

@@ -9,7 +9,6 @@
 #include "engine/SwatchColourModels.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -156,9 +155,12 @@ void MoveCentres(std::vector<OkLab>& centres, const std::vector<ClusterSum>& sum
 
 // ---- The fast path: the distinct colours, their counts, in chunks on every processor. ----
 
-// The colours one task takes at a time; fixed, so that the sums add up in the same order
-// whatever the number of threads.
+// The colours summed together before their sums join the totals; fixed, so that the sums add up
+// in the same order whatever the number of threads.
 constexpr std::size_t kColourChunk = 4096;
+// The colours one task weighs against the centres at a time where nothing is summed: small, so
+// that the few thousand colours of a photo keep every processor busy.
+constexpr std::size_t kNearestChunk = 256;
 
 // The cells of a picture in cell order (CellOf), each with its pixel count and the OKLab of
 // its pixels' mean colour.
@@ -169,24 +171,24 @@ struct CountedColours {
   std::size_t Size() const { return keys.size(); }
 };
 
-// Runs work(first, end) over the colour indices 0..size-1 in chunks of kColourChunk, and then
-// done(chunk) on the calling thread in chunk order.
-void ForEachColourChunk(std::size_t size, unsigned threads,
+// Runs work(first, end) over the colour indices 0..size-1 in chunks of chunkColours, and then
+// done(first, end) for each chunk on the calling thread in chunk order.
+void ForEachColourChunk(std::size_t size, std::size_t chunkColours, unsigned threads,
                         const std::function<void(std::size_t first, std::size_t end)>& work,
-                        const std::function<void(std::size_t chunk)>& done) {
-  const auto chunks = static_cast<int>((size + kColourChunk - 1) / kColourChunk);
+                        const std::function<void(std::size_t first, std::size_t end)>& done) {
+  const auto chunks = static_cast<int>((size + chunkColours - 1) / chunkColours);
+  const auto range = [&](int chunk, const std::function<void(std::size_t, std::size_t)>& run) {
+    const std::size_t first = static_cast<std::size_t>(chunk) * chunkColours;
+    run(first, std::min(size, first + chunkColours));
+  };
   ForEachRowChunk(
-      chunks, 1, threads,
-      [&](int chunk, int /*end*/) {
-        const std::size_t first = static_cast<std::size_t>(chunk) * kColourChunk;
-        work(first, std::min(size, first + kColourChunk));
-      },
-      [&](int chunk, int /*end*/) { done(static_cast<std::size_t>(chunk)); });
+      chunks, 1, threads, [&](int chunk, int /*end*/) { range(chunk, work); },
+      [&](int chunk, int /*end*/) { range(chunk, done); });
 }
 
-// A thread's pixels: which colours, and the count and channel sums of each cell. The latest
-// pixels are summed in 32 bits, which a processor adds four at a time, and moved to the
-// 64-bit sums before 2^24 pixels could overflow them.
+// A thread's pixels: which colours, and the count and channel sums of each cell. The sums are
+// 64-bit from the start: a pixel counter that says when narrower sums must be moved on costs
+// more than the sums themselves, as every pixel must wait for it.
 struct CellTally {
   struct Sums {
     std::uint64_t count = 0;
@@ -194,35 +196,17 @@ struct CellTally {
     std::uint64_t green = 0;
     std::uint64_t blue = 0;
   };
-  using RecentSums = std::array<std::uint32_t, 4>;
-  static constexpr std::uint32_t kMostRecentPixels = 1u << 24;
 
   ColourSet colours;
   std::vector<Sums> cells = std::vector<Sums>(kCells);
-  std::vector<RecentSums> recent = std::vector<RecentSums>(kCells);
-  std::uint32_t recentPixels = 0;
 
   void AddPixel(std::uint32_t key) {
     colours.Insert(key);
-    RecentSums& cell = recent[CellOfKey(key)];
-    cell[0] += 1;
-    cell[1] += key >> 16;
-    cell[2] += key >> 8 & 0xFF;
-    cell[3] += key & 0xFF;
-    if (++recentPixels == kMostRecentPixels) {
-      MoveRecent();
-    }
-  }
-
-  void MoveRecent() {
-    for (std::size_t c = 0; c < kCells; ++c) {
-      cells[c].count += recent[c][0];
-      cells[c].red += recent[c][1];
-      cells[c].green += recent[c][2];
-      cells[c].blue += recent[c][3];
-      recent[c] = {};
-    }
-    recentPixels = 0;
+    Sums& cell = cells[CellOfKey(key)];
+    cell.count += 1;
+    cell.red += key >> 16;
+    cell.green += key >> 8 & 0xFF;
+    cell.blue += key & 0xFF;
   }
 };
 
@@ -232,7 +216,6 @@ CountedColours GatherCells(RasterRows& picture, unsigned threads, std::int64_t& 
   const std::vector<std::unique_ptr<CellTally>> tallies =
       TallyPicture<CellTally>(picture, [] { return std::make_unique<CellTally>(); });
   using Total = CellTally::Sums;
-  ForEachBlock(tallies.size(), 1, [&](std::size_t t, std::size_t) { tallies[t]->MoveRecent(); });
   std::vector<Total>& totals = tallies[0]->cells;
   ColourSet& colours = tallies[0]->colours;
   // The colour set's words, 64 colours each, in the same proportion as the cells.
@@ -262,14 +245,14 @@ CountedColours GatherCells(RasterRows& picture, unsigned threads, std::int64_t& 
   }
   cells.labs.resize(cells.Size());
   ForEachColourChunk(
-      cells.Size(), threads,
+      cells.Size(), kNearestChunk, threads,
       [&](std::size_t first, std::size_t end) {
         for (std::size_t i = first; i < end; ++i) {
           const Total& total = totals[cells.keys[i]];
           cells.labs[i] = MeanLab(total.red, total.green, total.blue, total.count);
         }
       },
-      [](std::size_t) {});
+      [](std::size_t, std::size_t) {});
   return cells;
 }
 
@@ -287,14 +270,14 @@ struct Best {
 
 std::vector<OkLab> StartingCentres(const CountedColours& colours, int colourCount,
                                    unsigned threads) {
-  const std::size_t chunks = (colours.Size() + kColourChunk - 1) / kColourChunk;
+  const std::size_t chunks = (colours.Size() + kNearestChunk - 1) / kNearestChunk;
   std::vector<double> nearest(colours.Size(), std::numeric_limits<double>::infinity());
   std::vector<Best> chunkBest(chunks);
   std::vector<OkLab> centres;
   while (centres.size() < static_cast<std::size_t>(colourCount)) {
     Best best;
     ForEachColourChunk(
-        colours.Size(), threads,
+        colours.Size(), kNearestChunk, threads,
         [&](std::size_t first, std::size_t end) {
           Best local;
           for (std::size_t i = first; i < end; ++i) {
@@ -306,9 +289,12 @@ std::vector<OkLab> StartingCentres(const CountedColours& colours, int colourCoun
             nearest[i] = std::min(nearest[i], SquaredDistance(colours.labs[i], centres.back()));
             local.Offer(count * nearest[i], i);
           }
-          chunkBest[first / kColourChunk] = local;
+          chunkBest[first / kNearestChunk] = local;
         },
-        [&](std::size_t chunk) { best.Offer(chunkBest[chunk].score, chunkBest[chunk].index); });
+        [&](std::size_t first, std::size_t /*end*/) {
+          const Best& chunk = chunkBest[first / kNearestChunk];
+          best.Offer(chunk.score, chunk.index);
+        });
     if (best.score == 0) {
       break;
     }
@@ -317,34 +303,51 @@ std::vector<OkLab> StartingCentres(const CountedColours& colours, int colourCoun
   return centres;
 }
 
+// Finds every colour's nearest centre in small chunks on every processor, and runs take(i,
+// centre) for each colour in turn on the calling thread, then endSums() after every
+// kColourChunk colours and after the last: sums formed so add up in the same order whatever the
+// number of threads.
+void ForEachNearestCentre(const CountedColours& colours, const std::vector<OkLab>& centres,
+                          unsigned threads,
+                          const std::function<void(std::size_t i, std::size_t centre)>& take,
+                          const std::function<void()>& endSums) {
+  std::vector<std::uint8_t> nearest(colours.Size());
+  ForEachColourChunk(
+      colours.Size(), kNearestChunk, threads,
+      [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+          nearest[i] = static_cast<std::uint8_t>(NearestCentre(colours.labs[i], centres));
+        }
+      },
+      [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+          take(i, nearest[i]);
+          if ((i + 1) % kColourChunk == 0 || i + 1 == colours.Size()) {
+            endSums();
+          }
+        }
+      });
+}
+
 void RunRounds(const CountedColours& colours, std::vector<OkLab>& centres, unsigned threads) {
-  const std::size_t chunks = (colours.Size() + kColourChunk - 1) / kColourChunk;
   // No colour is anywhere yet: the first round changes them all.
   std::vector<std::uint8_t> assigned(colours.Size(), std::numeric_limits<std::uint8_t>::max());
-  std::vector<std::vector<ClusterSum>> chunkSums(chunks);
-  std::vector<char> chunkChanged(chunks);
   for (int round = 0; round < kMostKMeansRounds; ++round) {
     std::vector<ClusterSum> sums(centres.size());
+    std::vector<ClusterSum> chunkSums(centres.size());
     bool changed = false;
-    ForEachColourChunk(
-        colours.Size(), threads,
-        [&](std::size_t first, std::size_t end) {
-          std::vector<ClusterSum> local(centres.size());
-          bool localChanged = false;
-          for (std::size_t i = first; i < end; ++i) {
-            const auto centre = static_cast<std::uint8_t>(NearestCentre(colours.labs[i], centres));
-            localChanged = localChanged || centre != assigned[i];
-            assigned[i] = centre;
-            local[centre].Add(colours.labs[i], static_cast<double>(colours.counts[i]));
-          }
-          chunkSums[first / kColourChunk] = std::move(local);
-          chunkChanged[first / kColourChunk] = static_cast<char>(localChanged);
+    ForEachNearestCentre(
+        colours, centres, threads,
+        [&](std::size_t i, std::size_t centre) {
+          changed = changed || centre != assigned[i];
+          assigned[i] = static_cast<std::uint8_t>(centre);
+          chunkSums[centre].Add(colours.labs[i], static_cast<double>(colours.counts[i]));
         },
-        [&](std::size_t chunk) {
+        [&] {
           for (std::size_t c = 0; c < centres.size(); ++c) {
-            sums[c].Add(chunkSums[chunk][c]);
+            sums[c].Add(chunkSums[c]);
           }
-          changed = changed || chunkChanged[chunk] != 0;
+          std::fill(chunkSums.begin(), chunkSums.end(), ClusterSum{});
         });
     if (!changed) {
       return;
@@ -355,27 +358,19 @@ void RunRounds(const CountedColours& colours, std::vector<OkLab>& centres, unsig
 
 Drawing DrawWith(const CountedColours& colours, const std::vector<OkLab>& palette,
                  unsigned threads) {
-  const std::size_t chunks = (colours.Size() + kColourChunk - 1) / kColourChunk;
-  std::vector<Drawing> chunkDrawings(chunks);
   Drawing drawing{std::vector<std::int64_t>(palette.size()), 0};
-  ForEachColourChunk(
-      colours.Size(), threads,
-      [&](std::size_t first, std::size_t end) {
-        Drawing local{std::vector<std::int64_t>(palette.size()), 0};
-        for (std::size_t i = first; i < end; ++i) {
-          const std::size_t nearest = NearestCentre(colours.labs[i], palette);
-          const auto count = static_cast<std::int64_t>(colours.counts[i]);
-          local.pixels[nearest] += count;
-          local.distanceSum +=
-              static_cast<double>(count) * DeltaEOk(colours.labs[i], palette[nearest]);
-        }
-        chunkDrawings[first / kColourChunk] = std::move(local);
+  double chunkDistanceSum = 0;
+  ForEachNearestCentre(
+      colours, palette, threads,
+      [&](std::size_t i, std::size_t nearest) {
+        const auto count = static_cast<std::int64_t>(colours.counts[i]);
+        drawing.pixels[nearest] += count;
+        chunkDistanceSum +=
+            static_cast<double>(count) * DeltaEOk(colours.labs[i], palette[nearest]);
       },
-      [&](std::size_t chunk) {
-        for (std::size_t c = 0; c < palette.size(); ++c) {
-          drawing.pixels[c] += chunkDrawings[chunk].pixels[c];
-        }
-        drawing.distanceSum += chunkDrawings[chunk].distanceSum;
+      [&] {
+        drawing.distanceSum += chunkDistanceSum;
+        chunkDistanceSum = 0;
       });
   return drawing;
 }

@@ -94,6 +94,18 @@ std::uint8_t RowSimulator::Settled(const std::uint8_t* source, std::size_t out,
   return ChannelEncoder::Instance().EncodeFrom(below, sum);
 }
 
+// Out of the loop over the row: inlined there, its registers would crowd the common case's.
+[[gnu::noinline]] void RowSimulator::SettlePixel(
+    const std::uint8_t* source, std::uint8_t* destination,
+    const std::array<std::uint16_t, 3>& entries) const {
+  const std::uint8_t red = Settled(source, 0, entries[0]);
+  const std::uint8_t green = Settled(source, 1, entries[1]);
+  const std::uint8_t blue = Settled(source, 2, entries[2]);
+  destination[0] = blue;
+  destination[1] = green;
+  destination[2] = red;
+}
+
 void RowSimulator::SimulateRow(const std::uint8_t* source, std::uint8_t* destination,
                                int width) const {
   const auto bytes = 3 * static_cast<std::size_t>(width);
@@ -113,12 +125,7 @@ void RowSimulator::SimulateRow(const std::uint8_t* source, std::uint8_t* destina
     const std::uint16_t greenOut = FieldChannel(channels, sums, 1);
     const std::uint16_t blueOut = FieldChannel(channels, sums, 2);
     if (((redOut | greenOut | blueOut) & kUnsettled) != 0) [[unlikely]] {
-      const std::uint8_t redSettled = Settled(source + i, 0, redOut);
-      const std::uint8_t greenSettled = Settled(source + i, 1, greenOut);
-      const std::uint8_t blueSettled = Settled(source + i, 2, blueOut);
-      destination[i] = blueSettled;
-      destination[i + 1] = greenSettled;
-      destination[i + 2] = redSettled;
+      SettlePixel(source + i, destination + i, {redOut, greenOut, blueOut});
       continue;
     }
     destination[i] = static_cast<std::uint8_t>(blueOut);

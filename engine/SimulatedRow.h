@@ -31,6 +31,10 @@ private:
 
   // The output channel `out` (0 red, 1 green, 2 blue) of a pixel from its bucket's entry.
   std::uint8_t Settled(const std::uint8_t* source, std::size_t out, std::uint16_t entry) const;
+  // Writes the pixel at `source` into `destination` from its three entries, one or more of
+  // them near a step.
+  void SettlePixel(const std::uint8_t* source, std::uint8_t* destination,
+                   const std::array<std::uint16_t, 3>& entries) const;
 
   bool copies_ = false;
   ChannelTables red_;
