@@ -7,8 +7,11 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+const std::string kFormatOption = "--format=";
+
 const std::string kUsage =
     "Usage: shadecube [PICTURE]\n"
+    "       shadecube --pick [--format=FORMAT]\n"
     "Explore the 16,777,216 colours of 24-bit RGB and their shades.\n"
     "\n"
     "  PICTURE        a picture to open (PNG, JPEG, BMP, GIF, WebP or TIFF)\n"
@@ -16,6 +19,12 @@ const std::string kUsage =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
+    "  --pick         pick a colour anywhere on the screen, print it, copy it to the\n"
+    "                 clipboard (kept there for up to 10 s) and exit; a cancel exits 1\n"
+    "  --format=FORMAT  how --pick prints the colour: " +
+    ReadoutFormNames() +
+    "\n"
+    "                 (default hex, #RRGGBB)\n"
     "  --             end the options: a PICTURE after it may start with \"-\"\n";
 
 CommandLine Finish(std::string output) {
@@ -41,6 +50,8 @@ bool IsOption(const std::string& argument) {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
   bool optionsEnded = false;
+  bool pick = false;
+  const TReadoutForm* format = nullptr;
   for (const std::string& argument : arguments) {
     if (!optionsEnded && IsOption(argument)) {
       if (argument == "--") {
@@ -49,6 +60,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Finish(kUsage);
       } else if (argument == "-V" || argument == "--version") {
         return Finish("shadecube " SHADECUBE_VERSION "\n");
+      } else if (argument == "--pick") {
+        pick = true;
+      } else if (argument.starts_with(kFormatOption)) {
+        const std::string name = argument.substr(kFormatOption.size());
+        format = FindReadoutForm(name);
+        if (format == nullptr) {
+          return UsageError("unknown format '" + name + "' for --format: use " +
+                            ReadoutFormNames());
+        }
       } else {
         return UsageError("unknown option '" + argument + "'");
       }
@@ -60,6 +80,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else {
       result.picture = argument;
     }
+  }
+  if (format != nullptr && !pick) {
+    return UsageError("--format is for --pick");
+  }
+  if (pick && result.picture) {
+    return UsageError("--pick opens no picture, got '" + *result.picture + "'");
+  }
+  if (pick) {
+    result.pick = format != nullptr ? format : &ReadoutForms().front();
   }
   return result;
 }

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/CommandLinePick.h"
 
 #include "toolkit/Application.h"
 #include "ui/Startup.h"
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     return *commandLine.exitCode;
   }
   Application->SetDesktopFileName(SHADECUBE_APP_ID);
+  if (commandLine.pick != nullptr) {
+    return PickFromCommandLine(*commandLine.pick, argc, argv);
+  }
   Application->Initialize(argc, argv);
   CreateWindows();
   if (commandLine.picture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/ScreenPick.h"
 #include "toolkit/graphics/Colour.h"
 
 #include <functional>
@@ -12,6 +13,8 @@ struct TMainWindowLinks {
   std::function<void(TColor colour)> showChannels;
   // A colour picked at picture pixel (x, y), bringing the window up.
   std::function<void(TColor colour, int x, int y)> showPick;
+  // A colour picked on the screen, bringing the window up.
+  std::function<void(const TScreenPick& pick)> showScreenPick;
   // The colour under the mouse is worth reading only while this is true.
   std::function<bool()> colourInfoShown;
   std::function<void(TColor colour, int x, int y)> showUnderCursor;

@@ -22,6 +22,7 @@ void CreateWindows() {
   Form1->SetLinks(TMainWindowLinks{
       .showChannels = [](TColor colour) { Form2->ShowChannels(colour); },
       .showPick = [](TColor colour, int x, int y) { Form2->ShowPick(colour, x, y); },
+      .showScreenPick = [](const TScreenPick& pick) { Form2->ShowScreenPick(pick); },
       .colourInfoShown = [] { return Form2->Visible(); },
       .showUnderCursor = [](TColor colour, int x, int y) { Form2->ShowUnderCursor(colour, x, y); },
       .showColourConversion =
@@ -36,6 +37,10 @@ void CreateWindows() {
   // F1 in any window opens the help over it.
   for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
     form->AddShortCut("F1", [form](TObject* /*sender*/) { ShowHelp(*form); });
+  }
+  // Ctrl+Shift+P in any window picks a colour from the screen.
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
+    form->AddShortCut("Ctrl+Shift+P", [](TObject* /*sender*/) { Form1->PickFromScreen(); });
   }
   // A picture dropped on any window opens in the main window.
   for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "toolkit/ScreenColourPick.h"
 #include "ui/Place.h"
 
 // The main window made from its table of controls, its parts made and its events bound to
@@ -65,6 +66,7 @@ void TForm1::MakeParts() {
                       *FCaption);
   FFiles.emplace(FDocument, *this, *Image3, *OpenDialog1, *SaveDialog2, *FCaption, *FNavigator);
   FHistory.emplace(FDocument, *this, *Image3, *FCaption, *FNavigator);
+  FScreenPick.emplace(*FPick, PickColourFromScreen);
 }
 
 void TForm1::BindEvents() {

@@ -23,6 +23,7 @@
 #include "ui/main/PictureCaption.h"
 #include "ui/main/PictureFiles.h"
 #include "ui/main/PictureHistory.h"
+#include "ui/main/ScreenColourPick.h"
 #include "ui/main/ShadeStrips.h"
 #include "ui/main/ViewKeys.h"
 #include "ui/main/ViewZoom.h"
@@ -117,6 +118,7 @@ public:
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
   void GoToPoint(std::int32_t x, std::int32_t y) { FNavigator->GoToPoint(x, y); }
+  void PickFromScreen() { FScreenPick->PickFromScreen(); }
 
   using TPictureOrigin = PictureDocument::TPictureOrigin;
   using TWorkState = PictureDocument::TWorkState;
@@ -149,6 +151,7 @@ private:
   std::optional<LongOperations> FOperations;
   std::optional<PictureFiles> FFiles;
   std::optional<PictureHistory> FHistory;
+  std::optional<ScreenColourPick> FScreenPick;
 };
 
 extern TForm1* Form1;

@@ -55,7 +55,15 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+Shift+Z, Ctrl+Y", "do it again"},
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour and pick it"},
+    {"Ctrl+Shift+P", "pick a colour anywhere on the screen (in any window)"},
     {"F1", "this help"},
+};
+
+constexpr THelpLine kScreenPickHelp[] = {
+    {"Move, arrows", "move the loupe by one pixel (with Shift: ten)"},
+    {"Left press, Enter", "pick the colour in the loupe's outline"},
+    {"1, 3, 5", "pick one pixel, or the average of 3 x 3 or 5 x 5"},
+    {"Escape, right press", "cancel: the picked colour stays"},
 };
 
 const THelpSection kHelpSections[] = {
@@ -63,6 +71,7 @@ const THelpSection kHelpSections[] = {
     {"Mouse on the picture", kMouseHelp},
     {"Keys on the picture, after a pick", kViewKeysHelp},
     {"Keys in the main window", kWindowKeysHelp},
+    {"Picking from the screen", kScreenPickHelp},
 };
 
 const TControlRow<TForm1> kControls[] = {

@@ -93,6 +93,17 @@ void TForm2::ShowPick(TColor colour, int x, int y) {
   ShowInactive();
 }
 
+void TForm2::ShowScreenPick(const TScreenPick& pick) {
+  ShowChannels(pick.colour);
+  std::string place = "from the screen";
+  if (pick.hasPosition) {
+    place += " at " + std::to_string(pick.x) + ", " + std::to_string(pick.y);
+  }
+  Label1->SetCaption(place);
+  Label2->SetCaption("");
+  ShowInactive();
+}
+
 void TForm2::FormShow(TObject* /*Sender*/) {
   SetAlphaBlendValue(kOpaque);
 }

@@ -6,6 +6,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Gauge.h"
 #include "toolkit/Label.h"
+#include "toolkit/ScreenPick.h"
 #include "toolkit/Timer.h"
 #include "ui/ControlTable.h"
 
@@ -62,6 +63,9 @@ public:
   // Shows a colour picked at (x, y), picture pixels, and brings the window up on top, leaving
   // the keyboard with the window that has it.
   void ShowPick(TColor colour, int x, int y);
+  // Shows a colour picked on the screen, with "from the screen at X, Y" (screen pixels) in
+  // place of the press position, and brings the window up as ShowPick does.
+  void ShowScreenPick(const TScreenPick& pick);
   // The colour under the mouse at (x, y) on the main view, picture pixels, in one line.
   void ShowUnderCursor(TColor colour, int x, int y);
   // The working picture's colours were converted to sRGB from that profile; empty: they were not.

@@ -24,6 +24,11 @@ void ColourPick::ChooseInDialog(TColorDialog& dialog) {
   }
 }
 
+void ColourPick::TakeFromScreen(const TScreenPick& pick) {
+  SetPickColour(pick.colour);
+  links_.showScreenPick(pick);
+}
+
 void ColourPick::SetPickColour(TColor colour) {
   FPickColor = colour;
   boxes_.red.SetText(std::to_string(colour.Red()));

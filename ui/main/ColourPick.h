@@ -3,6 +3,7 @@
 #include "toolkit/ColorDialog.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Image.h"
+#include "toolkit/ScreenPick.h"
 #include "ui/MainWindowLinks.h"
 #include "ui/PictureDocument.h"
 
@@ -30,6 +31,9 @@ public:
   // The chosen colour becomes the picked colour and the colour-info window shows it; the
   // pick's position stays.
   void ChooseInDialog(TColorDialog& dialog);
+  // A colour picked on the screen becomes the picked colour as one chosen in the dialog does,
+  // and the colour-info window comes up with it and where on the screen it was.
+  void TakeFromScreen(const TScreenPick& pick);
   // Ctrl+C: the picked colour as #RRGGBB to the clipboard.
   void CopyPickColour() const;
   // Shows the colour at picture pixel (x, y), where the picture has one, in the colour-info
