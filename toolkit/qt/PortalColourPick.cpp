@@ -1,15 +1,19 @@
 #include "toolkit/qt/PortalColourPick.h"
 
 #include "engine/SwatchColourModels.h"
+#include "toolkit/ScreenColourPick.h"
 #include "toolkit/qt/PortalRequestAnswer.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QMetaObject>
 #include <QRandomGenerator>
 #include <QString>
+#include <QThread>
 #include <QVariant>
 #include <QVariantMap>
 #include <QXmlStreamReader>
@@ -27,10 +31,6 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kConnectionName = QStringLiteral("shadecube-portal-colour-pick");
 
-constexpr const char* kUnavailable =
-    "Picking from the screen needs an X11 display or the desktop portal "
-    "(org.freedesktop.portal.Screenshot)";
-
 TScreenPick Outcome(TScreenPick::TOutcome outcome, std::string message = {}) {
   TScreenPick pick;
   pick.outcome = outcome;
@@ -46,29 +46,24 @@ std::string ErrorText(const QDBusError& error) {
   return (error.name() + QStringLiteral(": ") + error.message()).toStdString();
 }
 
-// A connection of our own rather than Qt's shared session bus: that one is made once a process
-// and never made again, and D-Bus reads the session bus's address only once, so a bus started
-// after either (or a portal after a failed try) would never be found.
-class SessionConnection {
-public:
-  SessionConnection() : bus_(Connect()) {}
-  ~SessionConnection() { QDBusConnection::disconnectFromBus(kConnectionName); }
-  SessionConnection(const SessionConnection&) = delete;
-  SessionConnection& operator=(const SessionConnection&) = delete;
-
-  QDBusConnection& Bus() { return bus_; }
-
-private:
-  static QDBusConnection Connect() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address != nullptr && *address != '\0') {
-      return QDBusConnection::connectToBus(QString::fromLocal8Bit(address), kConnectionName);
-    }
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName);
+// The session bus as DBUS_SESSION_BUS_ADDRESS names it now, on a connection of our own rather
+// than Qt's shared one: that one is made once a process and never made again, and D-Bus reads
+// the address only once, so a bus started after either would never be found. The connection
+// stays open for the rest of the process: Qt closes one later, in its D-Bus thread, which could
+// then still be at work when the program exits (see LetTheBusThreadFinish).
+QDBusConnection SessionBus() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const bool named = address != nullptr && *address != '\0';
+  const QString name = kConnectionName + QLatin1Char(' ') +
+                       (named ? QString::fromLocal8Bit(address) : QStringLiteral("default"));
+  QDBusConnection bus = named ? QDBusConnection::connectToBus(QString::fromLocal8Bit(address), name)
+                              : QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+  if (!bus.isConnected()) {
+    // So that the next pick tries again rather than finding this one.
+    QDBusConnection::disconnectFromBus(name);
   }
-
-  QDBusConnection bus_;
-};
+  return bus;
+}
 
 // Whether the introspection data names PickColor in the Screenshot interface.
 bool OffersPickColor(const QString& introspection) {
@@ -97,7 +92,7 @@ bool OffersPickColor(const QString& introspection) {
 // Nothing when the portal is there and offers PickColor; otherwise what to answer instead.
 std::optional<TScreenPick> WithoutPickColor(QDBusConnection& bus) {
   if (!bus.isConnected()) {
-    return Outcome(TScreenPick::TOutcome::Unavailable, kUnavailable);
+    return Outcome(TScreenPick::TOutcome::Unavailable, kNoWayToPickFromScreen);
   }
   // Starts the portal when the bus knows how (D-Bus activation), as the call itself would.
   const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
@@ -106,13 +101,13 @@ std::optional<TScreenPick> WithoutPickColor(QDBusConnection& bus) {
   if (reply.type() == QDBusMessage::ErrorMessage) {
     const QDBusError error(reply);
     if (error.type() == QDBusError::ServiceUnknown) {
-      return Outcome(TScreenPick::TOutcome::Unavailable, kUnavailable);
+      return Outcome(TScreenPick::TOutcome::Unavailable, kNoWayToPickFromScreen);
     }
     return Failed("Asking the desktop portal for its colour pick failed: " + ErrorText(error));
   }
   if (reply.arguments().size() != 1 ||
       !OffersPickColor(reply.arguments().constFirst().toString())) {
-    return Outcome(TScreenPick::TOutcome::Unavailable, kUnavailable);
+    return Outcome(TScreenPick::TOutcome::Unavailable, kNoWayToPickFromScreen);
   }
   return std::nullopt;
 }
@@ -172,11 +167,8 @@ std::string SecondsText(std::chrono::milliseconds duration) {
   return QString::number(static_cast<double>(duration.count()) / 1000.0).toStdString();
 }
 
-}  // namespace
-
-TScreenPick PickColourThroughPortal(std::chrono::milliseconds answerTimeout) {
-  SessionConnection connection;
-  QDBusConnection& bus = connection.Bus();
+// The pick itself, on bus.
+TScreenPick PickOn(QDBusConnection& bus, std::chrono::milliseconds answerTimeout) {
   if (auto instead = WithoutPickColor(bus)) {
     return *instead;
   }
@@ -210,4 +202,25 @@ TScreenPick PickColourThroughPortal(std::chrono::milliseconds answerTimeout) {
                   SecondsText(answerTimeout) + " seconds");
   }
   return FromAnswer(answer);
+}
+
+// Qt handles the bus's messages in a thread of its own, which may still be at the last of them
+// (such as the bus's NameAcquired) when the pick is over. A program that exits then tears Qt's
+// types down under that thread, which says so on standard error; so the pick returns only once
+// the thread has done all it had. The bus's interface object lives in that thread.
+void LetTheBusThreadFinish(QDBusConnection& bus) {
+  QDBusConnectionInterface* busInterface = bus.interface();
+  if (busInterface != nullptr && busInterface->thread() != QThread::currentThread()) {
+    QMetaObject::invokeMethod(
+        busInterface, [] {}, Qt::BlockingQueuedConnection);
+  }
+}
+
+}  // namespace
+
+TScreenPick PickColourThroughPortal(std::chrono::milliseconds answerTimeout) {
+  QDBusConnection bus = SessionBus();
+  TScreenPick pick = PickOn(bus, answerTimeout);
+  LetTheBusThreadFinish(bus);
+  return pick;
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -158,14 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"colour", "0", "nan", "0"},
                    TOutcome::Failed,
                    kWithoutColour,
-                   {}}),
-    [](const testing::TestParamInfo<AnswerCase>& row) {
-      std::string name;
-      for (const char c : row.param.name) {
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      }
-      return name;
-    });
+                   {}}));
 
 struct RoundingCase {
   // A channel as the portal sends it, written as Python's float() reads it.
