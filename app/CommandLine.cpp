@@ -21,10 +21,10 @@ const std::string kUsage =
     "  -V, --version  show the version and exit\n"
     "  --pick         pick a colour anywhere on the screen, print it, copy it to the\n"
     "                 clipboard (kept there for up to 10 s) and exit; a cancel exits 1\n"
-    "  --format=FORMAT  how --pick prints the colour: " +
+    "  --format=FORMAT  with --pick, print the colour in that form:\n"
+    "                 " +
     ReadoutFormNames() +
-    "\n"
-    "                 (default hex, #RRGGBB)\n"
+    " (hex, #RRGGBB, unless named)\n"
     "  --             end the options: a PICTURE after it may start with \"-\"\n";
 
 CommandLine Finish(std::string output) {

@@ -27,8 +27,10 @@ int PickFromCommandLine(const TReadoutForm& form, int& argc, char** argv) {
   switch (pick.outcome) {
     case TScreenPick::TOutcome::Picked: {
       const std::string text = form.text(pick.colour);
+      // On the clipboard before it is printed, so that whoever reads the output may paste it.
+      SetClipboardText(text);
       std::cout << text << '\n' << std::flush;
-      HoldClipboardText(text, kClipboardHold);
+      HoldClipboard(kClipboardHold);
       return 0;
     }
     case TScreenPick::TOutcome::Cancelled:

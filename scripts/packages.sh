@@ -23,6 +23,10 @@ SHADECUBE_PACKAGES+=(
 SHADECUBE_PACKAGES+=(
   python3-dbus
 )
+# Reading back, as another program, what a pick from the screen put on the clipboard.
+SHADECUBE_PACKAGES+=(
+  xclip
+)
 
 ensure_packages() {
   local missing=()

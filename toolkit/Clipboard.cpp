@@ -14,7 +14,7 @@ std::string ClipboardText() {
   return QGuiApplication::clipboard()->text().toStdString();
 }
 
-void HoldClipboardText(const std::string& text, std::chrono::milliseconds atMost) {
+void HoldClipboard(std::chrono::milliseconds atMost) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   QEventLoop loop;
   QObject::connect(clipboard, &QClipboard::dataChanged, &loop, [clipboard, &loop] {
@@ -23,8 +23,6 @@ void HoldClipboardText(const std::string& text, std::chrono::milliseconds atMost
     }
   });
   QTimer::singleShot(atMost, &loop, &QEventLoop::quit);
-  clipboard->setText(QString::fromStdString(text));
-  // Where the platform keeps no owner (offscreen), nothing can take the text away: no wait.
   if (clipboard->ownsClipboard()) {
     loop.exec();
   }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +57,67 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{{"--", "-dash.png"}, "-dash.png"},
                     StartCase{{"--", "--help"}, "--help"},
                     StartCase{{"./--version"}, "./--version"}));
+
+TEST(CommandLineUsage, DescribesThePickAndEveryFormat) {
+  const std::string usage = Usage();
+  EXPECT_NE(usage.find("\n       shadecube --pick [--format=FORMAT]\n"), std::string::npos)
+      << usage;
+  EXPECT_NE(usage.find("\n  --pick "), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\n  --format=FORMAT "), std::string::npos) << usage;
+  EXPECT_NE(usage.find("hex, rgb, hsl, hsv, hwb, lab, lch, oklab or oklch"), std::string::npos)
+      << usage;
+}
+
+struct PickCase {
+  std::vector<std::string> arguments;
+  std::string form;
+};
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+  for (const std::string& argument : c.arguments) {
+    *os << '"' << argument << "\" ";
+  }
+}
+
+class CommandLinePickTest : public testing::TestWithParam<PickCase> {};
+
+TEST_P(CommandLinePickTest, PicksAndPrintsInTheFormNamed) {
+  const CommandLine result = ParseCommandLine(GetParam().arguments);
+  EXPECT_FALSE(result.exitCode.has_value());
+  EXPECT_EQ(result.output + result.errors, "");
+  EXPECT_FALSE(result.picture.has_value());
+  ASSERT_NE(result.pick, nullptr);
+  EXPECT_EQ(std::string(result.pick->name), GetParam().form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLinePickTest,
+    testing::Values(
+        PickCase{{"--pick"}, "hex"}, PickCase{{"--pick", "--format=hex"}, "hex"},
+        PickCase{{"--format=rgb", "--pick"}, "rgb"}, PickCase{{"--pick", "--format=hsl"}, "hsl"},
+        PickCase{{"--pick", "--format=hsv"}, "hsv"}, PickCase{{"--pick", "--format=hwb"}, "hwb"},
+        PickCase{{"--pick", "--format=lab"}, "lab"}, PickCase{{"--pick", "--format=lch"}, "lch"},
+        PickCase{{"--pick", "--format=oklab"}, "oklab"},
+        PickCase{{"--pick", "--format=oklch"}, "oklch"},
+        // The last format named wins.
+        PickCase{{"--pick", "--format=lab", "--format=rgb"}, "rgb"}));
+
+// Each form prints what its readout does: the program's own texts of a colour.
+TEST(ReadoutForms, PrintTheReadoutsTexts) {
+  const ColourValue colour = ColourValue::FromChannels(255, 0, 0);
+  const std::vector<std::pair<std::string, std::string>> expected = {{"hex", "#FF0000"},
+                                                                     {"rgb", "rgb(255, 0, 0)"},
+                                                                     {"hsl", "hsl(0, 100%, 50%)"},
+                                                                     {"hsv", "hsv(0, 100%, 100%)"},
+                                                                     {"hwb", "hwb(0 0% 0%)"}};
+  for (const auto& [name, text] : expected) {
+    const TReadoutForm* form = FindReadoutForm(name);
+    ASSERT_NE(form, nullptr) << name;
+    EXPECT_EQ(form->text(colour), text) << name;
+  }
+  EXPECT_EQ(FindReadoutForm("HEX"), nullptr);
+  EXPECT_EQ(FindReadoutForm(""), nullptr);
+}
 
 struct FinishCase {
   std::vector<std::string> arguments;
@@ -111,7 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "",
                    "shadecube: only one picture can be opened, got 'a.png' and '-b.png'"},
-        FinishCase{{""}, 2, "", "shadecube: the picture path is empty"}));
+        FinishCase{{""}, 2, "", "shadecube: the picture path is empty"},
+        FinishCase{{"--pick", "--format=cmyk"},
+                   2,
+                   "",
+                   "shadecube: unknown format 'cmyk' for --format: use hex, rgb, hsl, hsv, hwb, "
+                   "lab, lch, oklab or oklch"},
+        FinishCase{{"--pick", "--format="},
+                   2,
+                   "",
+                   "shadecube: unknown format '' for --format: use hex, rgb, hsl, hsv, hwb, lab, "
+                   "lch, oklab or oklch"},
+        FinishCase{{"--format=rgb"}, 2, "", "shadecube: --format is for --pick"},
+        FinishCase{{"--pick", "--format"}, 2, "", "shadecube: unknown option '--format'"},
+        FinishCase{
+            {"--pick", "cube.png"}, 2, "", "shadecube: --pick opens no picture, got 'cube.png'"},
+        // Help still wins over a pick.
+        FinishCase{{"--pick", "--help"}, 0, "usage", ""}));
 
 // Replaces a standard stream's buffer for the life of the object.
 class StreamCapture {

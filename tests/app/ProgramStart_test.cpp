@@ -92,6 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's X11 platform needs DISPLAY even where a Wayland display runs.
                     NoDisplayCase{{}, {"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-0"}}));
 
+// Without a display a pick may still go through the desktop portal; with neither it says so.
+TEST(ProgramStart, PickWithoutADisplayOrPortalSaysWhatItNeedsAndExits1) {
+  // A runtime directory of the user's own, so that Qt has nothing to say about it.
+  const TemporaryDirectory runtimeDir("shadecube-runtime");
+  // And a session bus that is not there, so that no portal of the machine's answers.
+  const Finished finished = RunProgram({"--pick"}, {"XDG_RUNTIME_DIR=" + runtimeDir.Path().string(),
+                                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=" +
+                                                        (runtimeDir.Path() / "no-bus").string()});
+  EXPECT_TRUE(finished.exited) << "signal " << finished.signal;
+  EXPECT_EQ(finished.exitCode, 1);
+  EXPECT_EQ(finished.output, "");
+  EXPECT_EQ(finished.errors,
+            "shadecube: Picking from the screen needs an X11 display or the desktop portal "
+            "(org.freedesktop.portal.Screenshot)\n");
+}
+
 TEST(ProgramStart, UnreachableDisplayGivesThePlatformsReasonAndExits1) {
   const std::string display = UnservedDisplay();
   const Finished finished = RunProgram({}, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});

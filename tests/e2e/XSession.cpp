@@ -41,10 +41,11 @@ XSession::XSession(const std::vector<std::string>& launcher,
     : XSession(Launching(launcher, arguments)) {}
 
 XSession::XSession(const XSessionOptions& options) {
-  // Xvfb picks a free display and writes its number to the pipe.
-  xvfbPid_ =
-      SpawnReporting({"Xvfb", "-displayfd", "", "-screen", "0", options.screen, "-nolisten", "tcp"},
-                     2, {}, WorkDir() / "xvfb.log", display_);
+  // Xvfb picks a free display and writes its number to the pipe. It keeps what a client drew
+  // on the root window after the client ends, so that a test may lay out the screen first.
+  xvfbPid_ = SpawnReporting(
+      {"Xvfb", "-displayfd", "", "-screen", "0", options.screen, "-nolisten", "tcp", "-noreset"}, 2,
+      {}, WorkDir() / "xvfb.log", display_);
   if (display_.empty()) {
     throw std::runtime_error("Xvfb did not start; see " + (WorkDir() / "xvfb.log").string());
   }
