@@ -7,7 +7,8 @@ does: the call is answered with the request's handle (request/SENDER/TOKEN from 
 unique name and its handle_token), and the answer comes after it as the Response signal of
 org.freedesktop.portal.Request on that object. Each call it takes is printed on standard output.
 
-    fake_screenshot_portal.py [--ready-fd FD] [--version 1] [--before-reply] [--own-handle] ANSWER
+    fake_screenshot_portal.py [--ready-fd FD] [--version 1] [--before-reply] [--own-handle]
+                              [--refuse-introspection] ANSWER
 
 ANSWER is one of
     colour R G B   response 0 with the colour (R, G, B), each as Python's float() reads it
@@ -19,7 +20,8 @@ ANSWER is one of
 --version 1 offers the interface as its version 1 did, without PickColor; --before-reply sends
 the answer before replying to the call; --own-handle answers on a handle of its own, as portals
 before xdg-desktop-portal 0.9 did, and sends the answer again every 100 ms, since a caller can
-only listen on it once it has the reply. "ready" is written to FD once the name is owned.
+only listen on it once it has the reply; --refuse-introspection answers Introspect with a D-Bus
+error. "ready" is written to FD once the name is owned.
 """
 
 import argparse
@@ -68,6 +70,15 @@ class Portal(dbus.service.Object):
     def Screenshot(self, parent_window, options):
         raise dbus.exceptions.DBusException(
             "this stand-in takes no screenshots", name="org.freedesktop.portal.Error.NotAllowed")
+
+    @dbus.service.method(dbus.INTROSPECTABLE_IFACE, in_signature="", out_signature="s",
+                         path_keyword="object_path", connection_keyword="connection")
+    def Introspect(self, object_path, connection):
+        if self.options.refuse_introspection:
+            raise dbus.exceptions.DBusException(
+                "the stand-in will not say what it offers",
+                name="org.freedesktop.DBus.Error.AccessDenied")
+        return super().Introspect(object_path, connection)
 
     @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
@@ -134,6 +145,7 @@ def main():
     parser.add_argument("--version", type=int, choices=[1, 2], default=2)
     parser.add_argument("--before-reply", action="store_true")
     parser.add_argument("--own-handle", action="store_true")
+    parser.add_argument("--refuse-introspection", action="store_true")
     parser.add_argument("answer", nargs="+")
     options = parser.parse_args()
     kinds = {"colour": 4, "no-colour": 1, "cancel": 1, "other": 1, "error": 1, "silent": 1}

@@ -142,6 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                    TOutcome::Picked,
                    "",
                    kOrange},
+        AnswerCase{"portal that will not say what it offers",
+                   {"--refuse-introspection", "colour", "1", "0.5", "0"},
+                   TOutcome::Failed,
+                   "Asking the desktop portal for its colour pick failed: "
+                   "org.freedesktop.DBus.Error.AccessDenied: the stand-in will not say what it "
+                   "offers",
+                   {}},
         AnswerCase{"portal without PickColor",
                    {"--version", "1", "cancel"},
                    TOutcome::Unavailable,
