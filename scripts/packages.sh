@@ -19,6 +19,10 @@ SHADECUBE_PACKAGES+=(
 SHADECUBE_PACKAGES+=(
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
+# The stand-in desktop portal the colour pick's tests talk to over a private session bus.
+SHADECUBE_PACKAGES+=(
+  python3-dbus
+)
 # Reading back, as another program, what a pick from the screen put on the clipboard.
 SHADECUBE_PACKAGES+=(
   xclip

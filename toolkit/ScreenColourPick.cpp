@@ -1,5 +1,6 @@
 #include "toolkit/ScreenColourPick.h"
 
+#include "toolkit/qt/PortalColourPick.h"
 #include "toolkit/qt/ScreenLoupe.h"
 
 #include <QApplication>
@@ -70,14 +71,6 @@ std::optional<QImage> GrabScreen() {
   return grab;
 }
 
-// THE DESKTOP PORTAL'S WAY GOES HERE: PickColourThroughPortal() from
-// toolkit/qt/PortalColourPick.h. Until it is built in, there is no portal to ask.
-TScreenPick PickThroughPortal() {
-  TScreenPick pick;
-  pick.outcome = TScreenPick::TOutcome::Unavailable;
-  return pick;
-}
-
 }  // namespace
 
 TScreenPick PickColourFromScreen() {
@@ -89,9 +82,5 @@ TScreenPick PickColourFromScreen() {
     ScreenLoupe loupe(*screen);
     return loupe.Run();
   }
-  TScreenPick pick = PickThroughPortal();
-  if (pick.outcome == TScreenPick::TOutcome::Unavailable) {
-    pick.message = kNoWayToPickFromScreen;
-  }
-  return pick;
+  return PickColourThroughPortal();
 }
