@@ -17,6 +17,8 @@ struct TMainWindowLinks {
   std::function<void(TColor colour, int x, int y)> showUnderCursor;
   // What opening did to the working image's colours; empty: nothing.
   std::function<void(const std::string& convertedFrom)> showColourConversion;
+  // A line about the pick just made (what a typed colour came to); any pick clears it first.
+  std::function<void(const std::string& message)> showPickMessage;
 
   // The navigator.
   std::function<void()> openNavigator;

@@ -55,6 +55,7 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+Shift+Z, Ctrl+Y", "do it again"},
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour (any CSS form) and pick it"},
+    {"Ctrl+Shift+G", "go to the pixel nearest in colour to a typed one and pick it"},
     {"F1", "this help"},
 };
 

@@ -56,6 +56,19 @@ public:
   TLabel* Label9;  // the colour under the mouse on the main view
   // What opening did to the working picture's colours.
   TLabel* Label10;
+  // The CSS Color 4 readouts of the shown colour, each with a button that copies it.
+  TEdit* Edit12;  // oklch(L% C H)
+  TButton* Button7;
+  TEdit* Edit13;  // oklab(L% a b)
+  TButton* Button8;
+  TEdit* Edit14;  // lab(L a b)
+  TButton* Button9;
+  TEdit* Edit15;  // lch(L C H)
+  TButton* Button10;
+  TEdit* Edit16;  // hwb(h w% b%)
+  TButton* Button11;
+  // The window's last line: what the main window's last typed colour came to.
+  TLabel* Label14;
 
   // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);
@@ -66,6 +79,8 @@ public:
   void ShowUnderCursor(TColor colour, int x, int y);
   // The working picture's colours were converted to sRGB from that profile; empty: they were not.
   void ShowColourConversion(const std::string& convertedFrom);
+  // A line about the last pick, from the main window; empty: none.
+  void ShowPickMessage(const std::string& message);
   // Copies the shown colour as #RRGGBB to the clipboard.
   void CopyColour();
 

@@ -76,6 +76,7 @@ constexpr const char* kHelpAfterVersion =
     "  Ctrl+Shift+Z, Ctrl+Y   do it again\n"
     "  Ctrl+C                 copy the picked colour as #RRGGBB\n"
     "  Ctrl+G                 go to the first pixel of a colour (any CSS form) and pick it\n"
+    "  Ctrl+Shift+G           go to the pixel nearest in colour to a typed one and pick it\n"
     "  F1                     this help\n"
     "\n"
     "Colour-info window\n"

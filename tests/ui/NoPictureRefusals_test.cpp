@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NoPictureRefusalCase{
                         "GoToColour",
                         [] { NoPictureRefusalTest::PressKey(Qt::Key_G, Qt::ControlModifier); },
-                        kNoPictureToScan}),
+                        kNoPictureToScan},
+                    NoPictureRefusalCase{"GoToNearestColour",
+                                         [] {
+                                           NoPictureRefusalTest::PressKey(
+                                               Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+                                         },
+                                         kNoPictureToScan}),
     CaseName<NoPictureRefusalCase>);
 
 }  // namespace
