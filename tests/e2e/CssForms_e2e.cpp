@@ -24,6 +24,9 @@ std::optional<std::string> TextValue(const std::vector<AccessibleObject>& window
 // colour other than the first pick's black.
 std::vector<AccessibleObject> GoTo(XSession& session, const std::string& form1,
                                    const std::string& typed) {
+  // On a loaded machine the release of G may come late enough for the server to repeat the key
+  // into the question.
+  session.Run("xset r off");
   session.Keys(form1, "ctrl+g");
   session.WaitForWindow("Go to a colour", 10);
   session.Type(typed);
