@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +31,19 @@ std::vector<AccessibleObject> GoTo(XSession& session, const std::string& form1,
   session.Run("xset r off");
   session.Keys(form1, "ctrl+g");
   session.WaitForWindow("Go to a colour", 10);
+  // A question that is mapped may not have the keyboard yet, and keys typed before it has are
+  // lost: it is answered once its box has the keyboard and then holds the text.
+  const auto boxWhere = [](const std::function<bool(const AccessibleObject&)>& holds) {
+    return [holds](const std::vector<AccessibleObject>& question) {
+      return std::any_of(question.begin(), question.end(),
+                         [&](const AccessibleObject& o) { return o.role == "text" && holds(o); });
+    };
+  };
+  ReadWindowUntil(session, "dialog", "Go to a colour",
+                  boxWhere([](const AccessibleObject& o) { return o.Has("focused"); }), 10);
   session.Type(typed);
+  ReadWindowUntil(session, "dialog", "Go to a colour",
+                  boxWhere([&typed](const AccessibleObject& o) { return o.value == typed; }), 10);
   session.Run("xdotool key Return");
   session.WaitForWindow("Form2", 10);
   return ReadWindowUntil(
