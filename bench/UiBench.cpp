@@ -142,6 +142,31 @@ BENCHMARK(BM_MouseMoveDeutanView)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// A left press on the cube with the colour-info window shown: the channel boxes, every readout
+// and the nearest name, and the repaint they cause.
+void BM_PickColourInfoShown(benchmark::State& state) {
+  Generate();
+  Form2->Show();
+  Application->ProcessMessages();
+  int step = 0;
+  for (auto _ : state) {
+    // A different colour on every press, across the cube's tiles.
+    const int x = (200 + 997 * step) % 4096;
+    const int y = (100 + 1499 * step) % 4096;
+    Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, 0, x, y);
+    Form1->Image3MouseUp(Form1->Image3, TMouseButton::mbLeft, 0, x, y);
+    Application->ProcessMessages();
+    ++step;
+  }
+  Form2->Hide();
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_PickColourInfoShown)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 void BM_Zoom(benchmark::State& state) {
   Generate();
   for (auto _ : state) {

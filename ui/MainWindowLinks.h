@@ -23,6 +23,8 @@ struct TMainWindowLinks {
   std::function<void(const std::string& convertedFrom)> showColourConversion;
   // The colour-vision view now in force, for the line on how it shows the pick.
   std::function<void(const VisionView& vision)> showVisionView;
+  // A line about the pick just made (what a typed colour came to); any pick clears it first.
+  std::function<void(const std::string& message)> showPickMessage;
 
   // The navigator.
   std::function<void()> openNavigator;

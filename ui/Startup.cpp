@@ -29,6 +29,7 @@ void CreateWindows() {
       .showColourConversion =
           [](const std::string& convertedFrom) { Form2->ShowColourConversion(convertedFrom); },
       .showVisionView = [](const VisionView& vision) { Form2->ShowVisionView(vision); },
+      .showPickMessage = [](const std::string& message) { Form2->ShowPickMessage(message); },
       .openNavigator = [] { Form3->Show(); },
       .showNewPictureInNavigator = [] { return Form3->ShowNewPicture(); },
       .showShownPart =

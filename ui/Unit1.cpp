@@ -60,7 +60,7 @@ void TForm1::MakeParts() {
   FCross.emplace(*this, *Image3, *FPick);
   FZoom.emplace(FDocument, *this, *Image3, *FCross, *FPick);
   FKeys.emplace(FDocument, *this, *Image3, *FCross, *FZoom, *FPick);
-  FFinder.emplace(FDocument, *this, *Image3, *FCross, *FPick);
+  FFinder.emplace(FDocument, *this, *Image3, *FCross, *FPick, FLinks);
   FShades.emplace(ShadeStrips::TControls{*Image1, *Image2, *Image4, *Edit1, *Edit2, *SaveDialog1},
                   *FPick);
   FOperations.emplace(FDocument, *this, *Image3, *Gauge1, *Label1,
@@ -111,6 +111,7 @@ void TForm1::BindEvents() {
   Image2->SetPopupMenu(PopupMenu1);
   AddShortCut("Ctrl+C", [this](TObject* /*sender*/) { FPick->CopyPickColour(); });
   AddShortCut("Ctrl+G", [this](TObject* /*sender*/) { GoToColour(); });
+  AddShortCut("Ctrl+Shift+G", [this](TObject* /*sender*/) { GoToNearestColour(); });
   AddShortCut("Ctrl+O", [this](TObject* /*sender*/) { FFiles->OpenPictureDialog(); });
   AddShortCut("Ctrl+Shift+S", [this](TObject* /*sender*/) { SaveAs(); });
   AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });

@@ -117,6 +117,7 @@ public:
   void Redo() { FHistory->Redo(); }
   void GoToColour() { FFinder->GoToColour(); }
   void ShowPictureColoursOnCube() { FColoursOnCube->Show(); }
+  void GoToNearestColour() { FFinder->GoToNearestColour(); }
   void DrawCross() { FCross->DrawCross(); }
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }

@@ -53,8 +53,10 @@ TForm2::TForm2() {
 
   SetUpReadouts();
 
-  SetFocusOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button1, Edit7, Button2, Edit8, Button3,
-                 Edit9, Button4, Edit10, Button5, Edit11, Button6});
+  SetFocusOrder({Edit1,   Edit2,   Edit3,   Edit4,    Edit5,   Edit6,   Button1,
+                 Edit7,   Button2, Edit8,   Button3,  Edit9,   Button4, Edit10,
+                 Button5, Edit11,  Button6, Edit12,   Button7, Edit13,  Button8,
+                 Edit14,  Button9, Edit15,  Button10, Edit16,  Button11});
 
   BindEvents();
 }
@@ -67,8 +69,10 @@ void TForm2::BindEvents() {
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
   Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
-  for (const auto& [button, field] : {std::pair{Button3, Edit8}, std::pair{Button4, Edit9},
-                                      std::pair{Button5, Edit10}, std::pair{Button6, Edit11}}) {
+  for (const auto& [button, field] :
+       {std::pair{Button3, Edit8}, std::pair{Button4, Edit9}, std::pair{Button5, Edit10},
+        std::pair{Button6, Edit11}, std::pair{Button7, Edit12}, std::pair{Button8, Edit13},
+        std::pair{Button9, Edit14}, std::pair{Button10, Edit15}, std::pair{Button11, Edit16}}) {
     // A copy, not the binding: clang before 16 (and so clang-tidy) cannot capture a binding.
     button->OnClick = [edit = field](TObject* /*sender*/) { SetClipboardText(edit->Text()); };
   }
@@ -79,6 +83,8 @@ void TForm2::ShowChannels(TColor colour) {
   Edit1->SetText(std::to_string(colour.Red()));
   Edit2->SetText(std::to_string(colour.Green()));
   Edit3->SetText(std::to_string(colour.Blue()));
+  // A line about an earlier pick would be read as about this colour.
+  Label12->SetCaption("");
   ShowReadouts(colour);
 }
 

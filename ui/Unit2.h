@@ -60,6 +60,19 @@ public:
   TLabel* Label10;
   // The shown colour as the main window's colour-vision view shows it; empty in normal vision.
   TLabel* Label11;
+  // The CSS Color 4 readouts of the shown colour, each with a button that copies it.
+  TEdit* Edit12;  // oklch(L% C H)
+  TButton* Button7;
+  TEdit* Edit13;  // oklab(L% a b)
+  TButton* Button8;
+  TEdit* Edit14;  // lab(L a b)
+  TButton* Button9;
+  TEdit* Edit15;  // lch(L C H)
+  TButton* Button10;
+  TEdit* Edit16;  // hwb(h w% b%)
+  TButton* Button11;
+  // The window's last line: what the main window's last typed colour came to.
+  TLabel* Label12;
 
   // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);
@@ -73,6 +86,8 @@ public:
   void ShowUnderCursor(TColor colour, int x, int y);
   // The working picture's colours were converted to sRGB from that profile; empty: they were not.
   void ShowColourConversion(const std::string& convertedFrom);
+  // A line about the last pick, from the main window; empty: none.
+  void ShowPickMessage(const std::string& message);
   // Copies the shown colour as #RRGGBB to the clipboard.
   void CopyColour();
   // The main window now shows its picture through `vision`.

@@ -10,7 +10,7 @@ namespace {
 // The readouts' rows below the channel boxes and the test tools, in client pixels.
 constexpr int kFirstRowTop = 120;
 constexpr int kRowStep = 28;
-constexpr int kRows = 4;
+constexpr int kRows = 9;
 constexpr int kFieldLeft = 16;
 constexpr int kFieldWidth = 145;
 constexpr int kCopyLeft = 168;
@@ -25,6 +25,7 @@ constexpr int kNameLineTop = RowTop(kRows) + 4;
 constexpr int kCursorLineTop = kNameLineTop + 20;
 constexpr int kConversionLineTop = kCursorLineTop + 20;
 constexpr int kSeenAsLineTop = kConversionLineTop + 20;
+constexpr int kPickMessageLineTop = kSeenAsLineTop + 20;
 
 constexpr THelpLine kHelp[] = {
     {nullptr, "copy that readout"},
@@ -121,6 +122,57 @@ const TControlRow<TForm2> kControls[] = {
     {.control = &TForm2::Label9, .place = {kFieldLeft, kCursorLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Label10, .place = {kFieldLeft, kConversionLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Label11, .place = {kFieldLeft, kSeenAsLineTop, 0, 13}, .caption = ""},
+    {.control = &TForm2::Edit12,
+     .place = {kFieldLeft, RowTop(4), kFieldWidth, 21},
+     .caption = "",
+     .name = "OKLCH"},
+    {.control = &TForm2::Button7,
+     .place = {kCopyLeft, RowTop(4) - 2, kCopyWidth, 25},
+     .caption = "Copy",
+     .hint = "Copies the colour as oklch(L% C H)",
+     .name = "Copy OKLCH",
+     .help = &kCopyHelp},
+    {.control = &TForm2::Edit13,
+     .place = {kFieldLeft, RowTop(5), kFieldWidth, 21},
+     .caption = "",
+     .name = "OKLab"},
+    {.control = &TForm2::Button8,
+     .place = {kCopyLeft, RowTop(5) - 2, kCopyWidth, 25},
+     .caption = "Copy",
+     .hint = "Copies the colour as oklab(L% a b)",
+     .name = "Copy OKLab",
+     .help = &kCopyHelp},
+    {.control = &TForm2::Edit14,
+     .place = {kFieldLeft, RowTop(6), kFieldWidth, 21},
+     .caption = "",
+     .name = "Lab"},
+    {.control = &TForm2::Button9,
+     .place = {kCopyLeft, RowTop(6) - 2, kCopyWidth, 25},
+     .caption = "Copy",
+     .hint = "Copies the colour as lab(L a b)",
+     .name = "Copy Lab",
+     .help = &kCopyHelp},
+    {.control = &TForm2::Edit15,
+     .place = {kFieldLeft, RowTop(7), kFieldWidth, 21},
+     .caption = "",
+     .name = "LCh"},
+    {.control = &TForm2::Button10,
+     .place = {kCopyLeft, RowTop(7) - 2, kCopyWidth, 25},
+     .caption = "Copy",
+     .hint = "Copies the colour as lch(L C H)",
+     .name = "Copy LCh",
+     .help = &kCopyHelp},
+    {.control = &TForm2::Edit16,
+     .place = {kFieldLeft, RowTop(8), kFieldWidth, 21},
+     .caption = "",
+     .name = "HWB"},
+    {.control = &TForm2::Button11,
+     .place = {kCopyLeft, RowTop(8) - 2, kCopyWidth, 25},
+     .caption = "Copy",
+     .hint = "Copies the colour as hwb(h w% b%)",
+     .name = "Copy HWB",
+     .help = &kCopyHelp},
+    {.control = &TForm2::Label12, .place = {kFieldLeft, kPickMessageLineTop, 0, 13}, .caption = ""},
 };
 
 }  // namespace

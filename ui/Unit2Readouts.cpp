@@ -2,6 +2,7 @@
 
 #include "engine/ColourText.h"
 #include "engine/ContrastRatio.h"
+#include "engine/CssColourText.h"
 #include "engine/NearestCssName.h"
 #include "engine/VisionViewText.h"
 #include "toolkit/Clipboard.h"
@@ -27,8 +28,8 @@ void TForm2::SetUpReadouts() {
   // Down to a little below the last line, from where the client area ended before the readouts.
   constexpr int kDesignClientBottom = 128;
   constexpr int kBelowLastLine = 24;
-  SetHeight(Height() + Label11->Top() + kBelowLastLine - kDesignClientBottom);
-  for (TEdit* field : {Edit8, Edit9, Edit10, Edit11}) {
+  SetHeight(Height() + Label12->Top() + kBelowLastLine - kDesignClientBottom);
+  for (TEdit* field : {Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16}) {
     field->SetReadOnly(true);
   }
   ShowReadouts(FShownColour);
@@ -40,6 +41,11 @@ void TForm2::ShowReadouts(TColor colour) {
   Edit9->SetText(RgbText(colour));
   Edit10->SetText(HslText(colour));
   Edit11->SetText(HsvText(colour));
+  Edit12->SetText(OkLchText(colour));
+  Edit13->SetText(OkLabText(colour));
+  Edit14->SetText(LabText(colour));
+  Edit15->SetText(LchText(colour));
+  Edit16->SetText(HwbText(colour));
   Label6->SetCaption(ContrastText("white", colour, clWhite));
   Label7->SetCaption(ContrastText("black", colour, clBlack));
   Label8->SetCaption("Nearest name: " + std::string(NearestCssName(colour)));
@@ -58,6 +64,10 @@ void TForm2::ShowColourConversion(const std::string& convertedFrom) {
 void TForm2::ShowVisionView(const VisionView& vision) {
   FVision = vision;
   Label11->SetCaption(SeenAsLine(FShownColour, FVision));
+}
+
+void TForm2::ShowPickMessage(const std::string& message) {
+  Label12->SetCaption(message);
 }
 
 void TForm2::CopyColour() {

@@ -92,14 +92,16 @@ TEST_P(ScreenFitE2e, EveryWindowOpensWholeOnTheScreen) {
   EXPECT_NEAR(navigator.y, Device(107, c), 1);
 }
 
-// 1366 x 768 at scale 1: the main window would lose its bottom 74 pixels, the help window its
-// last 55. 1600 x 1200 at scale 1.5, 1067 x 800 logical pixels: the colour-info window would
-// show 19 of its 606 device pixels, and the main window would lose both scroll bars.
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitE2e,
-                         testing::Values(ScreenCase{"small", "1366x768x24", 1366, 768, "1", 1, 1,
-                                                    372, 768 - 745, 1366 - 420, 338},
-                                         ScreenCase{"scaled", "1600x1200x24", 1600, 1200, "1.5", 3,
-                                                    2, 1067 - 728, 800 - 745, 1067 - 420, 338}));
+// 1366 x 768 at scale 1: the main window would lose its bottom 74 pixels, the colour-info
+// window its bottom 89, the help window its last 55. 1600 x 1200 at scale 1.5, 1067 x 800 logical
+// pixels: the colour-info window would show 19 of its 606 device pixels, and the main window would
+// lose both scroll bars.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenFitE2e,
+    testing::Values(ScreenCase{"small", "1366x768x24", 1366, 768, "1", 1, 1, 372, 768 - 745,
+                               1366 - 420, 768 - (167 + 152 + 140 + 60)},
+                    ScreenCase{"scaled", "1600x1200x24", 1600, 1200, "1.5", 3, 2, 1067 - 728,
+                               800 - 745, 1067 - 420, 800 - (167 + 152 + 140 + 60)}));
 
 // An X window's icons (_NET_WM_ICON) by side, each pixel 0xAARRGGBB; xprop shows no more
 // than 250000 bytes of a property unless told.

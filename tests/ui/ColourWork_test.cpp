@@ -1,5 +1,9 @@
 #include "tests/ui/WindowsFixture.h"
 
+#include "engine/ColourText.h"
+#include "engine/NearestColourSearch.h"
+#include "engine/OkLab.h"
+
 #include "toolkit/Clipboard.h"
 #include "toolkit/qt/Widgets.h"
 #include "ui/Unit1.h"
@@ -52,6 +56,26 @@ protected:
   }
 
   static QWidget* View() { return WidgetOf(*Form1->Image3); }
+
+  // The cube with the one pixel of (51, 102, 153), at (921, 870), whitened by a scan; the red
+  // box keeps a different value so that a change shows.
+  static void CubeWithoutItsOnlyPixelOf336699() {
+    Form1->Button1->Click();
+    Form1->Edit3->SetText("51");
+    Form1->Edit4->SetText("102");
+    Form1->Edit5->SetText("153");
+    Form1->Edit1->SetText("0");
+    Form1->Edit2->SetText("0");
+    Form1->Button4->Click();
+    Form1->Edit3->SetText("7");
+  }
+
+  // A key of the main window, pressed while it is the active window as after the user's click.
+  static void PressOnMainWindow(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    PressKeyOn(Form1->Button1, key, modifiers);
+  }
 
   // A right-click on a strip, then the menu entry with that caption.
   static void ChooseFromStripMenu(TImage* strip, const std::string& caption) {
@@ -255,6 +279,10 @@ struct GoToCase {
   int x, y;
 };
 
+void PrintTo(const GoToCase& c, std::ostream* out) {
+  *out << c.typed;
+}
+
 class GoToColourTest : public ColourWorkTest, public testing::WithParamInterface<GoToCase> {};
 
 TEST_P(GoToColourTest, PicksTheColoursPlaceOnTheCube) {
@@ -277,17 +305,44 @@ TEST_P(GoToColourTest, PicksTheColoursPlaceOnTheCube) {
   EXPECT_TRUE(Form1->Image3->Focused());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GoToColourTest,
-                         testing::Values(GoToCase{"#336699", 921, 870},
-                                         GoToCase{"336699", 921, 870},
-                                         GoToCase{"rgb(51, 102, 153)", 921, 870},
-                                         GoToCase{"51 102 153", 921, 870},
-                                         GoToCase{"#fff", 4095, 4095}, GoToCase{"0, 0, 0", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, GoToColourTest,
+    testing::Values(GoToCase{"#336699", 921, 870}, GoToCase{"336699", 921, 870},
+                    GoToCase{"rgb(51, 102, 153)", 921, 870}, GoToCase{"51 102 153", 921, 870},
+                    GoToCase{"#fff", 4095, 4095}, GoToCase{"0, 0, 0", 0, 0},
+                    GoToCase{"hsv(210, 67%, 60%)", 665, 870}, GoToCase{"#336699ff", 921, 870},
+                    GoToCase{"rgb(20% 40% 60%)", 921, 870},
+                    GoToCase{"hsl(210, 50%, 40%)", 921, 870},
+                    GoToCase{"color(srgb 0.2 0.4 0.6)", 921, 870},
+                    GoToCase{"oklch(62.80% 0.2577 29.23)", 3840, 3840},
+                    GoToCase{"  RebeccaPurple ", 1689, 1587}));
+
+TEST_F(ColourWorkTest, GoToAsksWithTheFormsItReads) {
+  Form1->Button1->Click();
+  std::string caption;
+  std::string prompt;
+  AnswerNextDialog([&caption, &prompt](QDialog& dialog) {
+    auto& input = dynamic_cast<QInputDialog&>(dialog);
+    caption = input.windowTitle().toStdString();
+    prompt = input.labelText().toStdString();
+    input.reject();
+  });
+  Key(WidgetOf(*Form1->Button1), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(caption, "Go to a colour");
+  EXPECT_EQ(prompt,
+            "Colour as #RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
+            "color() or a CSS name:");
+  EXPECT_TRUE(errors_.empty());
+}
+
+constexpr Qt::KeyboardModifiers kNearestKeys = Qt::ControlModifier | Qt::ShiftModifier;
 
 struct GoToRefusalCase {
   const char* name;
   const char* typed;
   std::vector<std::string> errors;
+  // Ctrl+G, or with kNearestKeys Ctrl+Shift+G.
+  Qt::KeyboardModifiers keys = Qt::ControlModifier;
 };
 
 void PrintTo(const GoToRefusalCase& c, std::ostream* out) {
@@ -299,33 +354,43 @@ class GoToRefusalTest : public ColourWorkTest,
 
 TEST_P(GoToRefusalTest, SaysWhyIfAtAllAndChangesNothing) {
   const GoToRefusalCase& c = GetParam();
-  Form1->Button1->Click();
-  // The colour's only pixel is whitened first.
-  Form1->Edit3->SetText("51");
-  Form1->Edit4->SetText("102");
-  Form1->Edit5->SetText("153");
-  Form1->Edit1->SetText("0");
-  Form1->Edit2->SetText("0");
-  Form1->Button4->Click();
-  Form1->Edit3->SetText("7");
+  CubeWithoutItsOnlyPixelOf336699();
   const int horz = Form1->HorzScrollBar().Position();
+  const int vert = Form1->VertScrollBar().Position();
   AnswerGoTo(c.typed);
-  Key(WidgetOf(*Form1->Button1), Qt::Key_G, Qt::ControlModifier);
+  PressOnMainWindow(Qt::Key_G, c.keys);
   EXPECT_EQ(errors_, c.errors);
   EXPECT_EQ(Form1->Edit3->Text(), "7");
   EXPECT_EQ(Form1->HorzScrollBar().Position(), horz);
+  EXPECT_EQ(Form1->VertScrollBar().Position(), vert);
   EXPECT_FALSE(Form2->Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, GoToRefusalTest,
-    testing::Values(GoToRefusalCase{"NotFound", "#336699", {"No pixel has the colour #336699."}},
-                    GoToRefusalCase{
-                        "Unreadable",
+    testing::Values(
+        GoToRefusalCase{"NotFound", "#336699", {"No pixel has the colour #336699."}},
+        GoToRefusalCase{"Unreadable",
                         "purple-ish",
-                        {"Not a colour: \"purple-ish\". Use #RRGGBB, rgb(r, g, b) or r g b."}},
-                    // Nothing typed is a change of mind, as Cancel is.
-                    GoToRefusalCase{"Empty", "", {}}),
+                        {"Not a colour: \"purple-ish\". Use #RRGGBB, rgb(), hsl(), hwb(), lab(), "
+                         "lch(), oklab(), oklch(), color() or a CSS name."}},
+        GoToRefusalCase{"HalfSeeThrough", "#33669980", {"Not an opaque colour: \"#33669980\""}},
+        GoToRefusalCase{"Transparent", "transparent", {"Not an opaque colour: \"transparent\""}},
+        GoToRefusalCase{"SeeThroughSpaceSyntax",
+                        "rgb(51 102 153 / 0.5)",
+                        {"Not an opaque colour: \"rgb(51 102 153 / 0.5)\""}},
+        // Nothing typed is a change of mind, as Cancel is.
+        GoToRefusalCase{"Empty", "", {}},
+        GoToRefusalCase{"NearestUnreadable",
+                        "rgb(1, 2)",
+                        {"Not a colour: \"rgb(1, 2)\". Use #RRGGBB, rgb(), hsl(), hwb(), lab(), "
+                         "lch(), oklab(), oklch(), color() or a CSS name."},
+                        kNearestKeys},
+        GoToRefusalCase{"NearestSeeThrough",
+                        "oklch(70% 0.1 150 / 50%)",
+                        {"Not an opaque colour: \"oklch(70% 0.1 150 / 50%)\""},
+                        kNearestKeys},
+        GoToRefusalCase{"NearestEmpty", "", {}, kNearestKeys}),
     [](const testing::TestParamInfo<GoToRefusalCase>& test) {
       return std::string(test.param.name);
     });
@@ -346,6 +411,151 @@ TEST_F(ColourWorkTest, CopyShadesFromAStripsMenuGivesBothStripsAsDrawn) {
                                       "darker 9% #E80000", "darker 10% #E50000"}));
   EXPECT_TRUE(errors_.empty());
   EXPECT_FALSE(Form1->Caption() != "Form1") << "a right-click on a strip must not scroll or pan";
+}
+
+// The CSS Color 4 readouts of a picked colour, and what each Copy button copies.
+struct CssReadoutsCase {
+  const char* name;
+  int x, y;  // where the colour is on the cube
+  const char* oklch;
+  const char* oklab;
+  const char* lab;
+  const char* lch;
+  const char* hwb;
+};
+
+void PrintTo(const CssReadoutsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CssReadoutsTest : public ColourWorkTest,
+                        public testing::WithParamInterface<CssReadoutsCase> {};
+
+TEST_P(CssReadoutsTest, APickShowsThemAndEachCopyButtonCopiesItsOwn) {
+  const CssReadoutsCase& c = GetParam();
+  Form1->Button1->Click();
+  ClickView(c.x, c.y);
+  const std::vector<std::pair<TButton*, std::string>> copied = {{Form2->Button7, c.oklch},
+                                                                {Form2->Button8, c.oklab},
+                                                                {Form2->Button9, c.lab},
+                                                                {Form2->Button10, c.lch},
+                                                                {Form2->Button11, c.hwb}};
+  EXPECT_EQ(Form2->Edit12->Text(), c.oklch);
+  EXPECT_EQ(Form2->Edit13->Text(), c.oklab);
+  EXPECT_EQ(Form2->Edit14->Text(), c.lab);
+  EXPECT_EQ(Form2->Edit15->Text(), c.lch);
+  EXPECT_EQ(Form2->Edit16->Text(), c.hwb);
+  for (TEdit* field : {Form2->Edit12, Form2->Edit13, Form2->Edit14, Form2->Edit15, Form2->Edit16}) {
+    EXPECT_TRUE(field->ReadOnly());
+  }
+  for (const auto& [button, text] : copied) {
+    SetClipboardText("before");
+    button->Click();
+    EXPECT_EQ(ClipboardText(), text) << button->Hint();
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, CssReadoutsTest,
+    testing::Values(CssReadoutsCase{"Red", 3840, 3840, "oklch(62.80% 0.2577 29.23)",
+                                    "oklab(62.80% 0.2249 0.1258)", "lab(54.29 80.80 69.89)",
+                                    "lch(54.29 106.84 40.86)", "hwb(0 0% 0%)"},
+                    // A grey has no hue.
+                    CssReadoutsCase{"Grey", 128, 2176, "oklch(59.99% 0.0000 none)",
+                                    "oklab(59.99% 0.0000 0.0000)", "lab(53.59 0.00 0.00)",
+                                    "lch(53.59 0.00 none)", "hwb(none 50.2% 49.8%)"},
+                    CssReadoutsCase{"White", 4095, 4095, "oklch(100.00% 0.0000 none)",
+                                    "oklab(100.00% 0.0000 0.0000)", "lab(100.00 0.00 0.00)",
+                                    "lch(100.00 0.00 none)", "hwb(none 100% 0%)"}),
+    [](const testing::TestParamInfo<CssReadoutsCase>& test) {
+      return std::string(test.param.name);
+    });
+
+TEST_F(ColourWorkTest, AColourOutsideSrgbIsPickedAsShownAndTheLastLineSaysSo) {
+  Form1->Button1->Click();
+  AnswerGoTo("  oklch(70% 0.4 150) ");
+  PressOnMainWindow(Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  const std::string shown = Form2->Edit8->Text();
+  EXPECT_NE(shown, "#000000");
+  EXPECT_EQ(Form2->Label12->Caption(), "oklch(70% 0.4 150) is outside sRGB: shown as " + shown);
+  EXPECT_EQ(HexText(Form1->PickColor()), shown);
+
+  // A colour within sRGB has nothing to say; nor has any other pick.
+  AnswerGoTo("#336699");
+  PressOnMainWindow(Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(Form2->Label12->Caption(), "");
+  AnswerGoTo("color(display-p3 0 1 0)");
+  PressOnMainWindow(Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(Form2->Label12->Caption(),
+            "color(display-p3 0 1 0) is outside sRGB: shown as " + Form2->Edit8->Text());
+  ClickView(300, 300);
+  EXPECT_EQ(Form2->Label12->Caption(), "");
+  EXPECT_TRUE(errors_.empty());
+}
+
+class GoToNearestTest : public ColourWorkTest {
+protected:
+  static void PressNearestKey() { PressOnMainWindow(Qt::Key_G, kNearestKeys); }
+};
+
+TEST_F(GoToNearestTest, AColourThereIsPickedWhereGoToFindsIt) {
+  Form1->Button1->Click();
+  std::string caption;
+  AnswerNextDialog([&caption](QDialog& dialog) {
+    auto& input = dynamic_cast<QInputDialog&>(dialog);
+    caption = input.windowTitle().toStdString();
+    input.setTextValue("rgb(51 102 153)");
+    input.accept();
+  });
+  PressNearestKey();
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_EQ(caption, "Go to the nearest colour");
+  EXPECT_EQ(MainChannelBoxes(), CubeChannels(921, 870));
+  EXPECT_EQ(Form2->Label1->Caption(), "X = 921");
+  EXPECT_EQ(Form2->Label2->Caption(), "Y = 870");
+  EXPECT_EQ(Form2->Label12->Caption(), "nearest to #336699: deltaE 0.0000");
+  const int left = Form1->HorzScrollBar().Position() - 136;
+  const int top = Form1->VertScrollBar().Position();
+  EXPECT_GE(921, left);
+  EXPECT_LT(921, left + Form1->ClientWidth());
+  EXPECT_GE(870, top);
+  EXPECT_LT(870, top + Form1->ClientHeight());
+  ProcessEvents();
+  EXPECT_TRUE(Form1->Image3->Focused());
+}
+
+TEST_F(GoToNearestTest, AColourNotThereGoesToTheNearestAndSaysHowNear) {
+  CubeWithoutItsOnlyPixelOf336699();
+  AnswerGoTo("#336699");
+  PressNearestKey();
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  const TColor picked = Form1->PickColor();
+  const TColor asked = TColor::FromChannels(51, 102, 153);
+  EXPECT_NE(picked, asked);
+  EXPECT_NE(picked, clWhite);
+  const double distance = DeltaEOk(OkLabOf(asked), OkLabOf(picked));
+  EXPECT_GT(distance, 0);
+  // One step in one channel is the least a cube colour can differ by.
+  EXPECT_LT(distance, 0.01);
+  EXPECT_EQ(Form2->Label12->Caption(), NearestColourText(asked, distance));
+  EXPECT_EQ(Form2->Label12->Caption().rfind("nearest to #336699: deltaE 0.00", 0), 0u)
+      << Form2->Label12->Caption();
+  // A pick elsewhere clears the line.
+  ClickView(300, 300);
+  EXPECT_EQ(Form2->Label12->Caption(), "");
+}
+
+TEST_F(GoToNearestTest, AmongEquallyNearPixelsTheFirstInRowOrderIsPicked) {
+  // White is now at (921, 870) as well as at (4095, 4095).
+  CubeWithoutItsOnlyPixelOf336699();
+  AnswerGoTo("white");
+  PressNearestKey();
+  ASSERT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_EQ(Form2->Label1->Caption(), "X = 921");
+  EXPECT_EQ(Form2->Label2->Caption(), "Y = 870");
+  EXPECT_EQ(Form2->Label12->Caption(), "nearest to #FFFFFF: deltaE 0.0000");
 }
 
 struct ExportCase {

@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                                            NoPictureRefusalTest::PressKey(
                                                Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
                                          },
+                                         kNoPictureToScan},
+                    NoPictureRefusalCase{"GoToNearestColour",
+                                         [] {
+                                           NoPictureRefusalTest::PressKey(
+                                               Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+                                         },
                                          kNoPictureToScan}),
     CaseName<NoPictureRefusalCase>);
 

@@ -24,20 +24,20 @@ struct ScreenCase {
 };
 
 // 1366 x 768 at scale 1: at its design place the main window would lose its bottom, the
-// colour-info window its right part. 1600 x 1200 at scale 1.5, 1067 x 800 logical pixels: the
-// colour-info window would show 19 device pixels of its 606, the main window lose both scroll
-// bars. Each moves just enough, at its design size.
+// colour-info window its right part and its bottom. 1600 x 1200 at scale 1.5, 1067 x 800 logical
+// pixels: the colour-info window would show 19 device pixels of its 606, the main window lose both
+// scroll bars. Each moves just enough, at its design size.
 const ScreenCase kScreens[] = {
     {"small",
      {0, 0, 1366, 768},
      1.0,
      {372, 768 - 745, 728, 745},
-     {1366 - 420, 338, 420, 167 + 152 + 20 + 20}},
+     {1366 - 420, 768 - (167 + 152 + 140 + 60), 420, 167 + 152 + 140 + 60}},
     {"scaled",
      {0, 0, 1067, 800},
      1.5,
      {1067 - 728, 800 - 745, 728, 745},
-     {1067 - 420, 338, 420, 167 + 152 + 20 + 20}},
+     {1067 - 420, 800 - (167 + 152 + 140 + 60), 420, 167 + 152 + 140 + 60}},
 };
 
 std::optional<ScreenCase> ThisScreen() {

@@ -41,7 +41,7 @@ TEST_F(TwoScreensTest, EachWindowFitsTheScreenItOpensOn) {
   EXPECT_EQ(BoundsOf(*Form1), (FormBounds{1024 - 728, 768 - 745, 728, 745}));
   EXPECT_EQ(WindowOf(*Form1)->screen(), QGuiApplication::screens().at(0));
   // Wholly on the right screen, where it fits as it is.
-  EXPECT_EQ(BoundsOf(*Form2), (FormBounds{1054, 338, 420, 167 + 152 + 20 + 20}));
+  EXPECT_EQ(BoundsOf(*Form2), (FormBounds{1054, 338, 420, 167 + 152 + 140 + 60}));
   EXPECT_EQ(WindowOf(*Form2)->screen(), QGuiApplication::screens().at(1));
   EXPECT_EQ(BoundsOf(*Form3), (FormBounds{81, 107, 412 + 16, 441 + 39}));
   ExpectTheWholeHelpReachable();
@@ -52,7 +52,8 @@ TEST_F(TwoScreensTest, EachWindowFitsTheScreenItOpensOn) {
 TEST_F(TwoScreensTest, AWindowTakenToTheOtherScreenFitsThatScreen) {
   Drag(*Form2, 700, 300);
   EXPECT_EQ(WindowOf(*Form2)->screen(), QGuiApplication::screens().at(0));
-  EXPECT_EQ(BoundsOf(*Form2), (FormBounds{1024 - 420, 300, 420, 167 + 152 + 20 + 20}));
+  EXPECT_EQ(BoundsOf(*Form2),
+            (FormBounds{1024 - 420, 768 - (167 + 152 + 140 + 60), 420, 167 + 152 + 140 + 60}));
 
   Drag(*Form1, 1500, 600);
   EXPECT_EQ(WindowOf(*Form1)->screen(), QGuiApplication::screens().at(1));

@@ -59,9 +59,10 @@ TEST_F(StartUpTest, OnlyTheMainWindowIsVisible) {
                    Form1->Top() + Form1->Height()}),
             (TRect{372, 136, 372 + 728, 136 + 745}));
   EXPECT_EQ(Form2->Width(), 420);
-  // 167 for the channels and test tools, 152 more for the readouts below them, 20 for the
-  // colour conversion line under those and 20 for the colour-vision view's line under that.
-  EXPECT_EQ(Form2->Height(), 167 + 152 + 20 + 20);
+  // 167 for the channels and test tools, 152 more for the readouts below them, 140 for the five
+  // CSS readouts under those, and 60 for the colour conversion line, the line below it and the
+  // pick's message line.
+  EXPECT_EQ(Form2->Height(), 167 + 152 + 140 + 60);
   EXPECT_EQ(Form3->ClientWidth(), 412);
   EXPECT_EQ(Form3->ClientHeight(), 441);
 }

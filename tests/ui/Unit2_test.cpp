@@ -38,7 +38,7 @@ TEST_F(ColourInfoTest, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Form2->Caption(), "Form2");
   EXPECT_EQ((TRect{Form2->Left(), Form2->Top(), Form2->Left() + Form2->Width(),
                    Form2->Top() + Form2->Height()}),
-            (TRect{1054, 338, 1054 + 420, 338 + 167 + 152 + 20 + 20}));
+            (TRect{1054, 338, 1054 + 420, 338 + 167 + 152 + 140 + 60}));
 
   struct Placed {
     const TControl* control;

@@ -1,46 +1,68 @@
 #include "ui/main/ColourFinder.h"
 
-#include "engine/ColourParser.h"
-#include "engine/ColourSearch.h"
 #include "engine/ColourText.h"
-#include "toolkit/InputQuery.h"
+#include "engine/CssColourParser.h"
+#include "engine/NearestColourSearch.h"
 #include "toolkit/base/Exceptions.h"
-#include "toolkit/base/QuotedText.h"
 #include "ui/ViewGeometry.h"
 #include "ui/main/DocumentView.h"
+#include "ui/main/TypedColour.h"
 
 #include <optional>
 #include <string>
 
+namespace {
+
+std::string Prompt() {
+  return std::string("Colour as ") + kTypedColourForms + ":";
+}
+
+}  // namespace
+
 ColourFinder::ColourFinder(const PictureDocument& document, TForm& form, const TImage& view,
-                           CrossAndPan& cross, ColourPick& pick)
-    : document_(document), form_(form), view_(view), cross_(cross), pick_(pick) {}
+                           CrossAndPan& cross, ColourPick& pick, const TMainWindowLinks& links)
+    : document_(document), form_(form), view_(view), cross_(cross), pick_(pick), links_(links) {}
 
 void ColourFinder::GoToColour() {
   // Before the question: a colour typed for no picture would be typed in vain.
   RequireShownPicture(document_, "scan");
-  std::string text;
-  // An empty answer is a change of mind, as Cancel is.
-  if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text) ||
-      text.empty()) {
+  const std::optional<TypedColour> typed = AskTypedColour("Go to a colour", Prompt());
+  if (!typed) {
     return;
   }
-  const std::optional<ColourValue> colour = ParseColour(text);
-  if (!colour) {
-    throw Exception("Not a colour: \"" + QuotedText(text) +
-                    "\". Use #RRGGBB, rgb(r, g, b) or r g b");
-  }
-  // The search takes writable rows: it gets a copy, so the shown picture keeps its pixels
+  const ColourValue colour = typed->colour;
+  // The searches take writable rows: they get a copy, so the shown picture keeps its pixels
   // shared with the working image.
   TBitmap searched;
   searched.Assign(document_.Shown());
-  const std::optional<PixelPosition> found = FindColour(searched, *colour);
+  const std::optional<PixelPosition> found = FindColour(searched, colour);
   if (!found) {
-    throw Exception("No pixel has the colour " + HexText(*colour));
+    throw Exception("No pixel has the colour " + HexText(colour));
   }
+  PickInMiddle(*found);
+  if (typed->broughtIntoSrgb) {
+    links_.showPickMessage(OutsideSrgbText(typed->text, colour));
+  }
+}
+
+void ColourFinder::GoToNearestColour() {
+  RequireShownPicture(document_, "scan");
+  const std::optional<TypedColour> typed = AskTypedColour("Go to the nearest colour", Prompt());
+  if (!typed) {
+    return;
+  }
+  TBitmap searched;
+  searched.Assign(document_.Shown());
+  // A shown picture has pixels, so one of them is the nearest.
+  const NearestColour nearest = FindNearestColour(searched, typed->colour).value();
+  PickInMiddle(nearest.position);
+  links_.showPickMessage(NearestColourText(typed->colour, nearest.distance));
+}
+
+void ColourFinder::PickInMiddle(PixelPosition at) {
   const int m = view_.Magnification();
-  form_.HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - form_.ClientWidth() / 2);
-  form_.VertScrollBar().SetPosition(PictureToContentY(found->y, m) - form_.ClientHeight() / 2);
-  cross_.MoveCross(found->x, found->y);
-  pick_.PickAt(found->x, found->y);
+  form_.HorzScrollBar().SetPosition(PictureToContentX(at.x, m) - form_.ClientWidth() / 2);
+  form_.VertScrollBar().SetPosition(PictureToContentY(at.y, m) - form_.ClientHeight() / 2);
+  cross_.MoveCross(at.x, at.y);
+  pick_.PickAt(at.x, at.y);
 }
