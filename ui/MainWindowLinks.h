@@ -17,6 +17,8 @@ struct TMainWindowLinks {
   std::function<void(TColor colour, int x, int y)> showUnderCursor;
   // What opening did to the working image's colours; empty: nothing.
   std::function<void(const std::string& convertedFrom)> showColourConversion;
+  // A new background colour to read the picked colour on, bringing the window up.
+  std::function<void(TColor background)> showBackground;
 
   // The navigator.
   std::function<void()> openNavigator;

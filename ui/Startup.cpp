@@ -26,6 +26,7 @@ void CreateWindows() {
       .showUnderCursor = [](TColor colour, int x, int y) { Form2->ShowUnderCursor(colour, x, y); },
       .showColourConversion =
           [](const std::string& convertedFrom) { Form2->ShowColourConversion(convertedFrom); },
+      .showBackground = [](TColor background) { Form2->ShowBackground(background); },
       .openNavigator = [] { Form3->Show(); },
       .showNewPictureInNavigator = [] { return Form3->ShowNewPicture(); },
       .showShownPart =

@@ -65,6 +65,8 @@ void TForm1::MakeParts() {
                       *FCaption);
   FFiles.emplace(FDocument, *this, *Image3, *OpenDialog1, *SaveDialog2, *FCaption, *FNavigator);
   FHistory.emplace(FDocument, *this, *Image3, *FCaption, *FNavigator);
+  FBackground.emplace(FDocument, FLinks);
+  FContrastMap.emplace(FDocument, *FBackground, *FOperations);
 }
 
 void TForm1::BindEvents() {
@@ -110,6 +112,7 @@ void TForm1::BindEvents() {
   AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });
   AddShortCut("Ctrl+Shift+Z", [this](TObject* /*sender*/) { Redo(); });
   AddShortCut("Ctrl+Y", [this](TObject* /*sender*/) { Redo(); });
+  AddShortCut("Ctrl+K", [this](TObject* /*sender*/) { MapReadableColours(); });
   OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
     OpenDroppedFiles(files);
   };
@@ -171,13 +174,17 @@ void TForm1::TrackBar2Change(TObject* /*Sender*/) {
   FShades->FollowTrackBar(*TrackBar2, *Edit2);
 }
 
-void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X,
+void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState Shift, int X,
                              int Y) {
   if (Button == TMouseButton::mbRight) {
     FCross->StartPan(X, Y);
   }
   if (Button == TMouseButton::mbLeft) {
-    FPick->PickAt(X, Y);
+    if ((Shift & ssShift) != 0) {
+      FBackground->PickAt(X, Y);
+    } else {
+      FPick->PickAt(X, Y);
+    }
   }
 }
 void TForm1::Image3MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, int Y) {

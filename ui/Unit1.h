@@ -17,6 +17,8 @@
 #include "ui/UndoHistory.h"
 #include "ui/main/ColourFinder.h"
 #include "ui/main/ColourPick.h"
+#include "ui/main/ContrastBackground.h"
+#include "ui/main/ContrastMapCommand.h"
 #include "ui/main/CrossAndPan.h"
 #include "ui/main/LongOperations.h"
 #include "ui/main/NavigatorSide.h"
@@ -113,6 +115,7 @@ public:
   void Undo() { FHistory->Undo(); }
   void Redo() { FHistory->Redo(); }
   void GoToColour() { FFinder->GoToColour(); }
+  void MapReadableColours() { FContrastMap->MapReadableColours(); }
   void DrawCross() { FCross->DrawCross(); }
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
@@ -124,6 +127,7 @@ public:
   // the first.
   const TBitmap* WorkBitmap() const { return FDocument.WorkPicture(); }
   TColor PickColor() const { return FPick->PickColor(); }
+  const std::optional<TColor>& Background() const { return FBackground->Background(); }
   const TPictureOrigin& Origin() const { return FDocument.Origin(); }
   const UndoHistory<TWorkState>& History() const { return FDocument.History(); }
 
@@ -149,6 +153,8 @@ private:
   std::optional<LongOperations> FOperations;
   std::optional<PictureFiles> FFiles;
   std::optional<PictureHistory> FHistory;
+  std::optional<ContrastBackground> FBackground;
+  std::optional<ContrastMapCommand> FContrastMap;
 };
 
 extern TForm1* Form1;

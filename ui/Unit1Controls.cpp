@@ -33,6 +33,7 @@ const THelpLine& kNavigatorHelp = kControlsHelp[8];
 constexpr THelpLine kMouseHelp[] = {
     {"Move", "move the crosshair"},
     {"Left press", "pick the colour under the pointer"},
+    {"Shift+left press", "choose the background colour to read the pick on"},
     {"Right drag", "pan the picture"},
     {"Wheel, Shift+wheel", "scroll up and down, left and right"},
     {"Ctrl+wheel", "zoom in or out around the pointer"},
@@ -55,6 +56,7 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+Shift+Z, Ctrl+Y", "do it again"},
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour and pick it"},
+    {"Ctrl+K", "contrast map: keep only the colours readable on the background"},
     {"F1", "this help"},
 };
 

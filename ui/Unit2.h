@@ -9,6 +9,7 @@
 #include "toolkit/Timer.h"
 #include "ui/ControlTable.h"
 
+#include <optional>
 #include <span>
 
 // The colour-info window: the picked colour's channels and the press position, with two
@@ -56,6 +57,11 @@ public:
   TLabel* Label9;  // the colour under the mouse on the main view
   // What opening did to the working picture's colours.
   TLabel* Label10;
+  // The shown colour on the background colour, once one is chosen: its contrast and verdict,
+  // and "Aa" in it on the background at a normal and at a large text size.
+  TLabel* Label11;
+  TLabel* Label12;
+  TLabel* Label13;
 
   // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);
@@ -66,6 +72,8 @@ public:
   void ShowUnderCursor(TColor colour, int x, int y);
   // The working picture's colours were converted to sRGB from that profile; empty: they were not.
   void ShowColourConversion(const std::string& convertedFrom);
+  // The colour to read the shown colour on, and brings the window up as a pick does.
+  void ShowBackground(TColor background);
   // Copies the shown colour as #RRGGBB to the clipboard.
   void CopyColour();
 
@@ -81,8 +89,12 @@ private:
   // show the first colour.
   void SetUpReadouts();
   void ShowReadouts(TColor colour);
+  // The contrast line and the samples of the shown colour on the background; nothing before a
+  // background is chosen.
+  void ShowOnBackground();
 
   TColor FShownColour = clBlack;
+  std::optional<TColor> FBackground;
 };
 
 extern TForm2* Form2;

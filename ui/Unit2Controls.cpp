@@ -16,6 +16,8 @@ constexpr int kFieldWidth = 145;
 constexpr int kCopyLeft = 168;
 constexpr int kCopyWidth = 50;
 constexpr int kFactsLeft = 232;
+// The samples' own margin puts their text in line with the lines above.
+constexpr int kSampleLeft = kFactsLeft - 3;
 constexpr int RowTop(int row) {
   return kFirstRowTop + row * kRowStep;
 }
@@ -119,6 +121,17 @@ const TControlRow<TForm2> kControls[] = {
     {.control = &TForm2::Label8, .place = {kFieldLeft, kNameLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Label9, .place = {kFieldLeft, kCursorLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Label10, .place = {kFieldLeft, kConversionLineTop, 0, 13}, .caption = ""},
+    {.control = &TForm2::Label11, .place = {kFactsLeft, RowTop(2) + 4, 0, 13}, .caption = ""},
+    {.control = &TForm2::Label12,
+     .place = {kSampleLeft, RowTop(3) - 2, 0, 0},
+     .caption = "",
+     .hint = "The picked colour as normal text on the background colour",
+     .name = "Background sample, normal text"},
+    {.control = &TForm2::Label13,
+     .place = {kSampleLeft, RowTop(4) - 4, 0, 0},
+     .caption = "",
+     .hint = "The picked colour as large bold text on the background colour",
+     .name = "Background sample, large text"},
 };
 
 }  // namespace

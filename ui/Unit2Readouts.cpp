@@ -2,6 +2,7 @@
 
 #include "engine/ColourText.h"
 #include "engine/ContrastRatio.h"
+#include "engine/ContrastVerdict.h"
 #include "engine/NearestCssName.h"
 #include "toolkit/Clipboard.h"
 
@@ -30,6 +31,9 @@ void TForm2::SetUpReadouts() {
   for (TEdit* field : {Edit8, Edit9, Edit10, Edit11}) {
     field->SetReadOnly(true);
   }
+  // The sizes at which WCAG 2 tells normal text from large text.
+  Label12->SetFont(TFont{"MS Sans Serif", -14, false});
+  Label13->SetFont(TFont{"MS Sans Serif", -24, true});
   ShowReadouts(FShownColour);
 }
 
@@ -42,6 +46,26 @@ void TForm2::ShowReadouts(TColor colour) {
   Label6->SetCaption(ContrastText("white", colour, clWhite));
   Label7->SetCaption(ContrastText("black", colour, clBlack));
   Label8->SetCaption("Nearest name: " + std::string(NearestCssName(colour)));
+  ShowOnBackground();
+}
+
+void TForm2::ShowBackground(TColor background) {
+  FBackground = background;
+  ShowOnBackground();
+  // On top of the main window, which keeps the keyboard, as after a pick.
+  ShowInactive();
+}
+
+void TForm2::ShowOnBackground() {
+  if (!FBackground) {
+    return;
+  }
+  Label11->SetCaption(ContrastVerdictText(FShownColour, *FBackground));
+  for (TLabel* sample : {Label12, Label13}) {
+    sample->SetCaption("Aa");
+    sample->SetFontColor(FShownColour);
+    sample->SetColor(*FBackground);
+  }
 }
 
 void TForm2::ShowUnderCursor(TColor colour, int x, int y) {
