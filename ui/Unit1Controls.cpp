@@ -55,7 +55,7 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+Z", "take back the last Set BitMap, Scan or opened picture"},
     {"Ctrl+Shift+Z, Ctrl+Y", "do it again"},
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
-    {"Ctrl+G", "go to the first pixel of a colour and pick it"},
+    {"Ctrl+G", "go to the first pixel of a colour (any CSS form) and pick it"},
     {"Ctrl+K", "contrast map: keep only the colours readable on the background"},
     {"F1", "this help"},
 };

@@ -255,6 +255,10 @@ struct GoToCase {
   int x, y;
 };
 
+void PrintTo(const GoToCase& c, std::ostream* out) {
+  *out << c.typed;
+}
+
 class GoToColourTest : public ColourWorkTest, public testing::WithParamInterface<GoToCase> {};
 
 TEST_P(GoToColourTest, PicksTheColoursPlaceOnTheCube) {
@@ -277,12 +281,35 @@ TEST_P(GoToColourTest, PicksTheColoursPlaceOnTheCube) {
   EXPECT_TRUE(Form1->Image3->Focused());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GoToColourTest,
-                         testing::Values(GoToCase{"#336699", 921, 870},
-                                         GoToCase{"336699", 921, 870},
-                                         GoToCase{"rgb(51, 102, 153)", 921, 870},
-                                         GoToCase{"51 102 153", 921, 870},
-                                         GoToCase{"#fff", 4095, 4095}, GoToCase{"0, 0, 0", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, GoToColourTest,
+    testing::Values(GoToCase{"#336699", 921, 870}, GoToCase{"336699", 921, 870},
+                    GoToCase{"rgb(51, 102, 153)", 921, 870}, GoToCase{"51 102 153", 921, 870},
+                    GoToCase{"#fff", 4095, 4095}, GoToCase{"0, 0, 0", 0, 0},
+                    GoToCase{"hsv(210, 67%, 60%)", 665, 870}, GoToCase{"#336699ff", 921, 870},
+                    GoToCase{"rgb(20% 40% 60%)", 921, 870},
+                    GoToCase{"hsl(210, 50%, 40%)", 921, 870},
+                    GoToCase{"color(srgb 0.2 0.4 0.6)", 921, 870},
+                    GoToCase{"oklch(62.80% 0.2577 29.23)", 3840, 3840},
+                    GoToCase{"  RebeccaPurple ", 1689, 1587}));
+
+TEST_F(ColourWorkTest, GoToAsksWithTheFormsItReads) {
+  Form1->Button1->Click();
+  std::string caption;
+  std::string prompt;
+  AnswerNextDialog([&caption, &prompt](QDialog& dialog) {
+    auto& input = dynamic_cast<QInputDialog&>(dialog);
+    caption = input.windowTitle().toStdString();
+    prompt = input.labelText().toStdString();
+    input.reject();
+  });
+  Key(WidgetOf(*Form1->Button1), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(caption, "Go to a colour");
+  EXPECT_EQ(prompt,
+            "Colour as #RRGGBB, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), "
+            "color() or a CSS name:");
+  EXPECT_TRUE(errors_.empty());
+}
 
 struct GoToRefusalCase {
   const char* name;
@@ -319,13 +346,19 @@ TEST_P(GoToRefusalTest, SaysWhyIfAtAllAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, GoToRefusalTest,
-    testing::Values(GoToRefusalCase{"NotFound", "#336699", {"No pixel has the colour #336699."}},
-                    GoToRefusalCase{
-                        "Unreadable",
+    testing::Values(
+        GoToRefusalCase{"NotFound", "#336699", {"No pixel has the colour #336699."}},
+        GoToRefusalCase{"Unreadable",
                         "purple-ish",
-                        {"Not a colour: \"purple-ish\". Use #RRGGBB, rgb(r, g, b) or r g b."}},
-                    // Nothing typed is a change of mind, as Cancel is.
-                    GoToRefusalCase{"Empty", "", {}}),
+                        {"Not a colour: \"purple-ish\". Use #RRGGBB, rgb(), hsl(), hwb(), lab(), "
+                         "lch(), oklab(), oklch(), color() or a CSS name."}},
+        GoToRefusalCase{"HalfSeeThrough", "#33669980", {"Not an opaque colour: \"#33669980\""}},
+        GoToRefusalCase{"Transparent", "transparent", {"Not an opaque colour: \"transparent\""}},
+        GoToRefusalCase{"SeeThroughSpaceSyntax",
+                        "rgb(51 102 153 / 0.5)",
+                        {"Not an opaque colour: \"rgb(51 102 153 / 0.5)\""}},
+        // Nothing typed is a change of mind, as Cancel is.
+        GoToRefusalCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<GoToRefusalCase>& test) {
       return std::string(test.param.name);
     });

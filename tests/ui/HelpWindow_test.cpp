@@ -76,7 +76,7 @@ constexpr const char* kHelpAfterVersion =
     "  Ctrl+Z                 take back the last Set BitMap, Scan or opened picture\n"
     "  Ctrl+Shift+Z, Ctrl+Y   do it again\n"
     "  Ctrl+C                 copy the picked colour as #RRGGBB\n"
-    "  Ctrl+G                 go to the first pixel of a colour and pick it\n"
+    "  Ctrl+G                 go to the first pixel of a colour (any CSS form) and pick it\n"
     "  Ctrl+K                 contrast map: keep only the colours readable on the background\n"
     "  F1                     this help\n"
     "\n"

@@ -1,13 +1,11 @@
 #include "ui/main/ColourFinder.h"
 
-#include "engine/ColourParser.h"
 #include "engine/ColourSearch.h"
 #include "engine/ColourText.h"
-#include "toolkit/InputQuery.h"
 #include "toolkit/base/Exceptions.h"
-#include "toolkit/base/QuotedText.h"
 #include "ui/ViewGeometry.h"
 #include "ui/main/DocumentView.h"
+#include "ui/main/TypedColour.h"
 
 #include <optional>
 #include <string>
@@ -19,24 +17,19 @@ ColourFinder::ColourFinder(const PictureDocument& document, TForm& form, const T
 void ColourFinder::GoToColour() {
   // Before the question: a colour typed for no picture would be typed in vain.
   RequireShownPicture(document_, "scan");
-  std::string text;
-  // An empty answer is a change of mind, as Cancel is.
-  if (!InputQuery("Go to a colour", "Colour as #RRGGBB, #RGB, rgb(r, g, b) or r g b:", text) ||
-      text.empty()) {
+  const std::optional<TypedColour> typed =
+      AskTypedColour("Go to a colour", std::string("Colour as ") + kTypedColourForms + ":");
+  if (!typed) {
     return;
   }
-  const std::optional<ColourValue> colour = ParseColour(text);
-  if (!colour) {
-    throw Exception("Not a colour: \"" + QuotedText(text) +
-                    "\". Use #RRGGBB, rgb(r, g, b) or r g b");
-  }
+  const ColourValue colour = typed->colour;
   // The search takes writable rows: it gets a copy, so the shown picture keeps its pixels
   // shared with the working image.
   TBitmap searched;
   searched.Assign(document_.Shown());
-  const std::optional<PixelPosition> found = FindColour(searched, *colour);
+  const std::optional<PixelPosition> found = FindColour(searched, colour);
   if (!found) {
-    throw Exception("No pixel has the colour " + HexText(*colour));
+    throw Exception("No pixel has the colour " + HexText(colour));
   }
   const int m = view_.Magnification();
   form_.HorzScrollBar().SetPosition(PictureToContentX(found->x, m) - form_.ClientWidth() / 2);
