@@ -112,6 +112,7 @@ void TForm1::BindEvents() {
   AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });
   AddShortCut("Ctrl+Shift+Z", [this](TObject* /*sender*/) { Redo(); });
   AddShortCut("Ctrl+Y", [this](TObject* /*sender*/) { Redo(); });
+  AddShortCut("Ctrl+B", [this](TObject* /*sender*/) { FBackground->AskForBackground(); });
   AddShortCut("Ctrl+K", [this](TObject* /*sender*/) { MapReadableColours(); });
   OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
     OpenDroppedFiles(files);

@@ -56,6 +56,7 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+Shift+Z, Ctrl+Y", "do it again"},
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour (any CSS form) and pick it"},
+    {"Ctrl+B", "choose the background colour, typed as for Ctrl+G"},
     {"Ctrl+K", "contrast map: keep only the colours readable on the background"},
     {"F1", "this help"},
 };

@@ -81,6 +81,21 @@ protected:
     PressKeyOn(Form1->Button4, key, modifiers);
   }
 
+  // Presses Ctrl+B and answers its question with text, or cancels it.
+  static void AskBackgroundAnswering(const std::optional<std::string>& text) {
+    AnswerNextDialog([text](QDialog& dialog) {
+      auto& input = dynamic_cast<QInputDialog&>(dialog);
+      if (text) {
+        input.setTextValue(QString::fromStdString(*text));
+        input.accept();
+      } else {
+        input.reject();
+      }
+    });
+    PressKeyOnMainWindow(Qt::Key_B, Qt::ControlModifier);
+    ProcessEvents();
+  }
+
   // The cube with every pixel below `least` on `background` turned into it, by the reference.
   static std::unique_ptr<TBitmap> MappedCube(TColor background, double least) {
     auto cube = std::make_unique<TBitmap>(kCubeSide, kCubeSide, TPixelFormat::pf24bit);
@@ -229,6 +244,96 @@ TEST_F(ContrastTest, TheLineAndSamplesFollowEveryPickAndEveryNewBackground) {
   // Ctrl+C still copies the picked colour, not the background.
   EXPECT_EQ(Form1->PickColor(), clBlack);
   EXPECT_EQ(Form2->Edit8->Text(), "#000000");
+}
+
+struct TypedBackgroundCase {
+  const char* name;
+  std::string typed;
+  std::string line;  // for a black pick
+};
+
+void PrintTo(const TypedBackgroundCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TypedBackgroundTest : public ContrastTest,
+                            public testing::WithParamInterface<TypedBackgroundCase> {};
+
+// No picture is needed: the typed colour is the background whatever the picture holds.
+TEST_P(TypedBackgroundTest, CtrlBTakesTheBackgroundInAnyFormCtrlGReads) {
+  AskBackgroundAnswering(GetParam().typed);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(Form2->Label11->Caption(), GetParam().line);
+  EXPECT_EQ(Form2->Label12->Caption(), "Aa");
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_EQ(Form1->PickColor(), clBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TypedBackgroundTest,
+    testing::Values(TypedBackgroundCase{"Hex", "#336699", "On #336699: 3.50:1 AA large"},
+                    TypedBackgroundCase{"ShortHex", "#fff", "On #FFFFFF: 21.00:1 AAA"},
+                    TypedBackgroundCase{"Name", "Navy", "On #000080: 1.31:1"},
+                    TypedBackgroundCase{"Rgb", "rgb(255 255 0)", "On #FFFF00: 19.56:1 AAA"},
+                    TypedBackgroundCase{"OkLch", "oklch(62.8% 0.2577 29.23)",
+                                        "On #FF0000: 5.25:1 AA"}),
+    CaseName<TypedBackgroundCase>);
+
+struct BackgroundRefusalCase {
+  const char* name;
+  std::string typed;
+  std::string message;
+};
+
+void PrintTo(const BackgroundRefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BackgroundRefusalTest : public ContrastTest,
+                              public testing::WithParamInterface<BackgroundRefusalCase> {};
+
+// A refused answer keeps the background there was, and the line and samples on it.
+TEST_P(BackgroundRefusalTest, CtrlBRefusesWhatIsNoOpaqueColourAndKeepsTheBackground) {
+  Form1->Button1->Click();
+  ChooseBackgroundOnCube({255, 255, 255});
+  PickOnCube({0x77, 0x77, 0x77});
+  AskBackgroundAnswering(GetParam().typed);
+  EXPECT_EQ(errors_, std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(Form1->Background(), std::optional<TColor>(clWhite));
+  EXPECT_EQ(Form2->Label11->Caption(), "On #FFFFFF: 4.48:1 AA large");
+  EXPECT_EQ(Form2->Label13->Color(), clWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BackgroundRefusalTest,
+    testing::Values(
+        BackgroundRefusalCase{"NoColour", "paper white",
+                              "Not a colour: \"paper white\". Use #RRGGBB, rgb(), hsl(), hwb(), "
+                              "lab(), lch(), oklab(), oklch(), color() or a CSS name."},
+        BackgroundRefusalCase{"SeeThrough", "#FFFFFF80", "Not an opaque colour: \"#FFFFFF80\""},
+        BackgroundRefusalCase{"Transparent", "transparent",
+                              "Not an opaque colour: \"transparent\""}),
+    CaseName<BackgroundRefusalCase>);
+
+TEST_F(ContrastTest, CancelOrNothingTypedKeepsTheBackground) {
+  AskBackgroundAnswering("#000080");
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    AskBackgroundAnswering(answer);
+    EXPECT_EQ(Form1->Background(), std::optional<TColor>(ColourValue::FromChannels(0, 0, 0x80)));
+    EXPECT_EQ(Form2->Label11->Caption(), "On #000080: 1.31:1");
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+// A typed background serves the map as a picked one does.
+TEST_F(ContrastTest, TheMapUsesATypedBackground) {
+  Form1->Button1->Click();
+  AskBackgroundAnswering("yellow");
+  MapContrastAnswering("4.5");
+  ASSERT_TRUE(errors_.empty()) << errors_[0];
+  EXPECT_TRUE(
+      SameBitmaps(*Form1->WorkBitmap(), *MappedCube(ColourValue::FromChannels(255, 255, 0), 4.5)));
 }
 
 TEST_F(ContrastTest, TheContrastMapKeepsOnlyTheColoursReadableOnTheBackground) {

@@ -77,6 +77,7 @@ constexpr const char* kHelpAfterVersion =
     "  Ctrl+Shift+Z, Ctrl+Y   do it again\n"
     "  Ctrl+C                 copy the picked colour as #RRGGBB\n"
     "  Ctrl+G                 go to the first pixel of a colour (any CSS form) and pick it\n"
+    "  Ctrl+B                 choose the background colour, typed as for Ctrl+G\n"
     "  Ctrl+K                 contrast map: keep only the colours readable on the background\n"
     "  F1                     this help\n"
     "\n"

@@ -17,6 +17,8 @@ public:
   // else of a pick happens: the picked colour, the channel boxes, the strips and the crosshair
   // stay as they are.
   void PickAt(int x, int y);
+  // Ctrl+B: asks for a colour typed as for Ctrl+G; no picture is needed.
+  void AskForBackground();
 
 private:
   // Makes colour the background and shows it in the colour-info window.
