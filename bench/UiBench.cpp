@@ -127,6 +127,23 @@ BENCHMARK(BM_MouseMoveColourInfoShown)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// The same with a background chosen (Shift+click) and a pick on it: the window also shows the
+// contrast line and the two samples.
+void BM_MouseMoveColourInfoShownOnBackground(benchmark::State& state) {
+  Generate();
+  Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, ssShift, 4095, 4095);
+  Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, 0, 1000, 1000);
+  Application->ProcessMessages();
+  MoveMouseOverTheCube(state);
+  Form2->Hide();
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_MouseMoveColourInfoShownOnBackground)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 void BM_Zoom(benchmark::State& state) {
   Generate();
   for (auto _ : state) {

@@ -16,8 +16,11 @@ constexpr int kFieldWidth = 145;
 constexpr int kCopyLeft = 168;
 constexpr int kCopyWidth = 50;
 constexpr int kFactsLeft = 232;
-// The samples' own margin puts their text in line with the lines above.
+// The samples' own margin puts their text in line with the lines above. Side by side, the large
+// one reaching into row 4, they stay clear of the lines below the rows of fields, which run as
+// far right as the longest name or position.
 constexpr int kSampleLeft = kFactsLeft - 3;
+constexpr int kLargeSampleLeft = kSampleLeft + 36;
 constexpr int RowTop(int row) {
   return kFirstRowTop + row * kRowStep;
 }
@@ -128,7 +131,7 @@ const TControlRow<TForm2> kControls[] = {
      .hint = "The picked colour as normal text on the background colour",
      .name = "Background sample, normal text"},
     {.control = &TForm2::Label13,
-     .place = {kSampleLeft, RowTop(4) - 4, 0, 0},
+     .place = {kLargeSampleLeft, RowTop(3) - 6, 0, 0},
      .caption = "",
      .hint = "The picked colour as large bold text on the background colour",
      .name = "Background sample, large text"},

@@ -12,11 +12,14 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#include <QColor>
+#include <QColorDialog>
 #include <QDialog>
 #include <QInputDialog>
 #include <QString>
 #include <QTest>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -175,6 +178,39 @@ TEST_F(ContrastTest, NothingIsShownOnABackgroundBeforeOneIsChosen) {
   PickOnCube({255, 0, 0});
   for (const TLabel* label : {Form2->Label11, Form2->Label12, Form2->Label13}) {
     EXPECT_EQ(label->Caption(), "");
+  }
+}
+
+// With the longest text of every line, the samples cover no other line, field or button, and
+// everything fits the window.
+TEST_F(ContrastTest, TheLineAndSamplesFitBesideTheReadoutsWithTheLongestTexts) {
+  AnswerNextDialog([](QDialog& dialog) {
+    auto& colours = dynamic_cast<QColorDialog&>(dialog);
+    colours.setCurrentColor(QColor(250, 250, 210));
+    colours.accept();
+  });
+  Form1->Button2->Click();
+  ASSERT_EQ(Form2->Label8->Caption(), "Nearest name: lightgoldenrodyellow");
+  AskBackgroundAnswering("#000000");
+  ASSERT_EQ(Form2->Label11->Caption(), "On #000000: 19.67:1 AAA");
+  Form2->ShowUnderCursor(ColourValue::FromChannels(0xDD, 0xDD, 0xDD), 16383, 16383);
+  Form2->ShowColourConversion("Adobe RGB (1998)");
+
+  const std::vector<const TControl*> controls = {
+      Form2->Edit8,   Form2->Edit9,   Form2->Edit10,  Form2->Edit11, Form2->Button3, Form2->Button4,
+      Form2->Button5, Form2->Button6, Form2->Label6,  Form2->Label7, Form2->Label8,  Form2->Label9,
+      Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13};
+  const auto overlap = [](const TControl& a, const TControl& b) {
+    return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+           a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+  };
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const TControl& a = *controls[i];
+    EXPECT_LE(a.Left() + a.Width(), Form2->ClientWidth()) << i;
+    EXPECT_LE(a.Top() + a.Height(), Form2->ClientHeight()) << i;
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      EXPECT_FALSE(overlap(a, *controls[j])) << "controls " << i << " and " << j;
+    }
   }
 }
 

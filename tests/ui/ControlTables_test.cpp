@@ -142,7 +142,7 @@ constexpr const char* kColourInfoControls =
     "QLabel 232,180 6x12 [] tip[] name[] description[]\n"
     "QLabel 229,202 6x12 [] tip[The picked colour as normal text on the background colour] "
     "name[Background sample, normal text] description[]\n"
-    "QLabel 229,228 6x12 [] tip[The picked colour as large bold text on the background colour] "
+    "QLabel 265,198 6x12 [] tip[The picked colour as large bold text on the background colour] "
     "name[Background sample, large text] description[]\n"
     "focus: 5 6 7 8 9 10 12 11 13 15 16 17 18 19 20 21 22\n";
 constexpr const char* kNavigatorControls =
