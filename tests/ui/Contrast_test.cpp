@@ -59,9 +59,9 @@ protected:
     ClickView(CubePositionOf(c).x, CubePositionOf(c).y, Qt::ShiftModifier);
   }
 
-  // Presses Ctrl+K and answers its question with text, or cancels it; the box's first text is
-  // kept in `offered`.
-  void MapContrastAnswering(const std::optional<std::string>& text) {
+  // Presses Ctrl with key and answers the question it asks with text, or cancels it; the box's
+  // first text is kept in `offered_`.
+  void AnswerCtrlKey(Qt::Key key, const std::optional<std::string>& text) {
     AnswerNextDialog([this, text](QDialog& dialog) {
       auto& input = dynamic_cast<QInputDialog&>(dialog);
       offered_ = input.textValue().toStdString();
@@ -72,8 +72,14 @@ protected:
         input.reject();
       }
     });
-    PressKeyOnMainWindow(Qt::Key_K, Qt::ControlModifier);
+    PressKeyOnMainWindow(key, Qt::ControlModifier);
     ProcessEvents();
+  }
+  void MapContrastAnswering(const std::optional<std::string>& text) {
+    AnswerCtrlKey(Qt::Key_K, text);
+  }
+  void AskBackgroundAnswering(const std::optional<std::string>& text) {
+    AnswerCtrlKey(Qt::Key_B, text);
   }
 
   // A key for the main window, once it is active: after a question, the window system may
@@ -82,21 +88,6 @@ protected:
     Form1->Button4->SetFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(*Form1)));
     PressKeyOn(Form1->Button4, key, modifiers);
-  }
-
-  // Presses Ctrl+B and answers its question with text, or cancels it.
-  static void AskBackgroundAnswering(const std::optional<std::string>& text) {
-    AnswerNextDialog([text](QDialog& dialog) {
-      auto& input = dynamic_cast<QInputDialog&>(dialog);
-      if (text) {
-        input.setTextValue(QString::fromStdString(*text));
-        input.accept();
-      } else {
-        input.reject();
-      }
-    });
-    PressKeyOnMainWindow(Qt::Key_B, Qt::ControlModifier);
-    ProcessEvents();
   }
 
   // The cube with every pixel below `least` on `background` turned into it, by the reference.
