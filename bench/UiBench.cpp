@@ -127,8 +127,36 @@ BENCHMARK(BM_MouseMoveColourInfoShown)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// The same with a background chosen (Shift+click) and a pick on it: the window also shows the
-// contrast line and the two samples.
+// A left press on the cube: the colour into the boxes and the colour-info window; with a
+// background chosen, also the contrast line and the samples. A chosen background stays for the
+// rest of the run, so the benchmarks without one are registered first.
+template <bool kOnBackground>
+void BM_PickOnCube(benchmark::State& state) {
+  Generate();
+  if (kOnBackground) {
+    Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, ssShift, 4095, 4095);
+  }
+  int step = 0;
+  for (auto _ : state) {
+    const int at = 1000 + 37 * (step++ % 100);
+    Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, 0, at, at);
+    Application->ProcessMessages();
+  }
+  Form2->Hide();
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_PickOnCube<false>)
+    ->Name("BM_PickOnCube")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_PickOnCube<true>)
+    ->Name("BM_PickOnCubeOnBackground")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The crosshair moving with the colour-info window shown, after a background was chosen
+// (Shift+click) and a colour picked on it: the window also shows the contrast line and the two
+// samples.
 void BM_MouseMoveColourInfoShownOnBackground(benchmark::State& state) {
   Generate();
   Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, ssShift, 4095, 4095);
