@@ -16,9 +16,9 @@ constexpr int kFieldWidth = 145;
 constexpr int kCopyLeft = 168;
 constexpr int kCopyWidth = 50;
 constexpr int kFactsLeft = 232;
-// The samples' own margin puts their text in line with the lines above. Side by side, the large
-// one reaching into row 4, they stay clear of the lines below the rows of fields, which run as
-// far right as the longest name or position.
+// The samples' own margin puts their text in line with the lines above. Side by side beside
+// row 3, they stay clear of the lines below the rows of fields, which run as far right as the
+// longest name or position.
 constexpr int kSampleLeft = kFactsLeft - 3;
 constexpr int kLargeSampleLeft = kSampleLeft + 36;
 constexpr int RowTop(int row) {
