@@ -37,6 +37,9 @@ THelpForm::THelpForm() {
   Label1->SetCaption(HelpText());
   Label1->SetAccessibleName("Help");
   SetClientSize(Label1->Width() + 24, Label1->Height() + 24);
+  // On a screen too small for the help, the margins right of and below the text scroll too.
+  HorzScrollBar().SetMargin(12);
+  VertScrollBar().SetMargin(12);
   AddShortCut("Escape", [this](TObject* /*sender*/) { Close(); });
 }
 
