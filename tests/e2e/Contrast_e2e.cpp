@@ -34,7 +34,10 @@ TEST(Contrast, AShiftClickThenCtrlKSavesTheCubesContrastMapOnThatColour) {
   ASSERT_NO_THROW(session.WaitForWindow("Form2", 10));
   session.Keys(form1, "ctrl+k");
   ASSERT_NO_THROW(session.WaitForWindow("Contrast map", 10));
-  // The box offers 4.5.
+  // The ratio typed over whatever is in the box: a key held a moment too long under load
+  // repeats into it.
+  session.Run("xdotool key ctrl+a");
+  session.Type("4.5");
   session.Run("xdotool key Return");
   const std::vector<std::uint8_t> bytes = SavePalBmp(session, form1);
   ASSERT_EQ(bytes.size(), 54u + 4096u * 4096u * 3u);

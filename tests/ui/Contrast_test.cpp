@@ -413,6 +413,21 @@ TEST_F(ContrastTest, CtrlZTakesTheMapBackAndCtrlYDoesItAgain) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// As every command on the picture: before anything is asked, and before the background is
+// looked at.
+TEST_F(ContrastTest, WithoutAPictureTheMapIsRefusedBeforeItsQuestion) {
+  AskBackgroundAnswering("white");
+  const DialogWatch dialogs;
+  PressKeyOnMainWindow(Qt::Key_K, Qt::ControlModifier);
+  ProcessEvents();
+  EXPECT_EQ(errors_, std::vector<std::string>{
+                         "There is no picture to make a contrast map of yet: click \"Set BitMap\" "
+                         "first or open a picture (Ctrl+O)."});
+  EXPECT_EQ(dialogs.Opened(), 0);
+  EXPECT_EQ(Form1->WorkBitmap(), nullptr);
+  EXPECT_EQ(Form1->Caption(), TForm1::kPlainCaption);
+}
+
 TEST_F(ContrastTest, WithoutABackgroundTheMapIsRefusedBeforeItsQuestion) {
   Form1->Button1->Click();
   const TBitmap* cube = Form1->WorkBitmap();

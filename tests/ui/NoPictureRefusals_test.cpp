@@ -28,9 +28,6 @@ const std::string kNoPictureToScan =
     "There is no picture to scan yet: click \"Set BitMap\" first or open a picture (Ctrl+O).";
 const std::string kNoPictureToSave =
     "There is no picture to save yet: click \"Set BitMap\" first or open a picture (Ctrl+O).";
-const std::string kNoPictureToMap =
-    "There is no picture to make a contrast map of yet: click \"Set BitMap\" first or open a "
-    "picture (Ctrl+O).";
 
 class NoPictureRefusalTest : public ActiveWindowsTest,
                              public testing::WithParamInterface<NoPictureRefusalCase> {
@@ -55,21 +52,18 @@ TEST_P(NoPictureRefusalTest, WithoutAPictureRefusesBeforeAskingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, NoPictureRefusalTest,
-    testing::Values(
-        NoPictureRefusalCase{"Scan", [] { Form1->Button4->Click(); }, kNoPictureToScan},
-        NoPictureRefusalCase{"Save", [] { Form1->Button5->Click(); }, kNoPictureToSave},
-        NoPictureRefusalCase{"SaveAs",
-                             [] {
-                               NoPictureRefusalTest::PressKey(
-                                   Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-                             },
-                             kNoPictureToSave},
-        NoPictureRefusalCase{"GoToColour",
-                             [] { NoPictureRefusalTest::PressKey(Qt::Key_G, Qt::ControlModifier); },
-                             kNoPictureToScan},
-        NoPictureRefusalCase{"ContrastMap",
-                             [] { NoPictureRefusalTest::PressKey(Qt::Key_K, Qt::ControlModifier); },
-                             kNoPictureToMap}),
+    testing::Values(NoPictureRefusalCase{"Scan", [] { Form1->Button4->Click(); }, kNoPictureToScan},
+                    NoPictureRefusalCase{"Save", [] { Form1->Button5->Click(); }, kNoPictureToSave},
+                    NoPictureRefusalCase{"SaveAs",
+                                         [] {
+                                           NoPictureRefusalTest::PressKey(
+                                               Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+                                         },
+                                         kNoPictureToSave},
+                    NoPictureRefusalCase{
+                        "GoToColour",
+                        [] { NoPictureRefusalTest::PressKey(Qt::Key_G, Qt::ControlModifier); },
+                        kNoPictureToScan}),
     CaseName<NoPictureRefusalCase>);
 
 }  // namespace
