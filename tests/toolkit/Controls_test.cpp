@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 
@@ -132,7 +134,11 @@ TEST_F(ControlsTest, ALabelPaintsItsTextInItsOwnColourOnItsOwnBackground) {
   EXPECT_GT(label->Height(), plain.height());
   Application->ProcessMessages();
 
-  const QImage shown = WidgetOf(*label)->grab().toImage();
+  // As the window paints it: a label without a background of its own would show the window's.
+  QWidget* window = WindowOf(*form_);
+  const QImage shown =
+      window->grab(QRect(WidgetOf(*label)->mapTo(window, QPoint(0, 0)), WidgetOf(*label)->size()))
+          .toImage();
   ASSERT_EQ(shown.width(), label->Width());
   const auto countOf = [&shown](TColor colour) {
     int count = 0;
