@@ -67,6 +67,11 @@ TColor TLabel::Color() const {
 
 void TLabel::SetColor(TColor colour) {
   QLabel* label = TextLabel(*this);
+  // The same background again, as a window sets it on every change of its text, costs no new
+  // palette and no new layout.
+  if (label->autoFillBackground() && Color() == colour) {
+    return;
+  }
   SetPaletteColour(*label, QPalette::Window, colour);
   label->setAutoFillBackground(true);
   label->setMargin(kOwnBackgroundMargin);
