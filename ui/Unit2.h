@@ -59,9 +59,9 @@ public:
   TLabel* Label10;
   // The shown colour on the background colour, once one is chosen: its contrast and verdict,
   // and "Aa" in it on the background at a normal and at a large text size.
-  TLabel* Label11;
-  TLabel* Label12;
   TLabel* Label13;
+  TLabel* Label14;
+  TLabel* Label15;
 
   // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);

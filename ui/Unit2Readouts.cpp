@@ -32,8 +32,8 @@ void TForm2::SetUpReadouts() {
     field->SetReadOnly(true);
   }
   // The sizes at which WCAG 2 tells normal text from large text.
-  Label12->SetFont(TFont{"MS Sans Serif", -14, false});
-  Label13->SetFont(TFont{"MS Sans Serif", -24, true});
+  Label14->SetFont(TFont{"MS Sans Serif", -14, false});
+  Label15->SetFont(TFont{"MS Sans Serif", -24, true});
   ShowReadouts(FShownColour);
 }
 
@@ -60,8 +60,8 @@ void TForm2::ShowOnBackground() {
   if (!FBackground) {
     return;
   }
-  Label11->SetCaption(ContrastVerdictText(FShownColour, *FBackground));
-  for (TLabel* sample : {Label12, Label13}) {
+  Label13->SetCaption(ContrastVerdictText(FShownColour, *FBackground));
+  for (TLabel* sample : {Label14, Label15}) {
     sample->SetCaption("Aa");
     sample->SetFontColor(FShownColour);
     sample->SetColor(*FBackground);

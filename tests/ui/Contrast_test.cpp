@@ -140,7 +140,7 @@ TEST_F(ContrastTest, AShiftClickChoosesTheBackgroundAndNothingElseOfAPick) {
   Form1->Button3->Click();
   const PaintedView view(*Form1->Image3);
   const PickState before = PickStateNow(view);
-  ASSERT_EQ(Form2->Label11->Caption(), "");
+  ASSERT_EQ(Form2->Label13->Caption(), "");
 
   ClickView(2000, 300, Qt::ShiftModifier);  // #172CD0 in the cube
 
@@ -148,7 +148,7 @@ TEST_F(ContrastTest, AShiftClickChoosesTheBackgroundAndNothingElseOfAPick) {
   ASSERT_TRUE(Form1->Background().has_value());
   EXPECT_EQ(*Form1->Background(), ColourValue::FromChannels(0x17, 0x2C, 0xD0));
   // The pick, #33E8E8, on it.
-  EXPECT_EQ(Form2->Label11->Caption(), "On #172CD0: 6.00:1 AA");
+  EXPECT_EQ(Form2->Label13->Caption(), "On #172CD0: 6.00:1 AA");
   EXPECT_TRUE(Form2->Visible());
   EXPECT_TRUE(Form1->Image3->Focused());
   EXPECT_TRUE(errors_.empty());
@@ -160,14 +160,14 @@ TEST_F(ContrastTest, BeforeAnyPictureAShiftClickIsRefusedAndChoosesNothing) {
                          "There is no picture to pick a background colour from yet: click \"Set "
                          "BitMap\" first or open a picture (Ctrl+O)."});
   EXPECT_FALSE(Form1->Background().has_value());
-  EXPECT_EQ(Form2->Label11->Caption(), "");
-  EXPECT_EQ(Form2->Label12->Caption(), "");
+  EXPECT_EQ(Form2->Label13->Caption(), "");
+  EXPECT_EQ(Form2->Label14->Caption(), "");
 }
 
 TEST_F(ContrastTest, NothingIsShownOnABackgroundBeforeOneIsChosen) {
   Form1->Button1->Click();
   PickOnCube({255, 0, 0});
-  for (const TLabel* label : {Form2->Label11, Form2->Label12, Form2->Label13}) {
+  for (const TLabel* label : {Form2->Label13, Form2->Label14, Form2->Label15}) {
     EXPECT_EQ(label->Caption(), "");
   }
 }
@@ -183,14 +183,14 @@ TEST_F(ContrastTest, TheLineAndSamplesFitBesideTheReadoutsWithTheLongestTexts) {
   Form1->Button2->Click();
   ASSERT_EQ(Form2->Label8->Caption(), "Nearest name: lightgoldenrodyellow");
   AskBackgroundAnswering("#000000");
-  ASSERT_EQ(Form2->Label11->Caption(), "On #000000: 19.67:1 AAA");
+  ASSERT_EQ(Form2->Label13->Caption(), "On #000000: 19.67:1 AAA");
   Form2->ShowUnderCursor(ColourValue::FromChannels(0xDD, 0xDD, 0xDD), 16383, 16383);
   Form2->ShowColourConversion("Adobe RGB (1998)");
 
   const std::vector<const TControl*> controls = {
       Form2->Edit8,   Form2->Edit9,   Form2->Edit10,  Form2->Edit11, Form2->Button3, Form2->Button4,
       Form2->Button5, Form2->Button6, Form2->Label6,  Form2->Label7, Form2->Label8,  Form2->Label9,
-      Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13};
+      Form2->Label10, Form2->Label13, Form2->Label14, Form2->Label15};
   const auto overlap = [](const TControl& a, const TControl& b) {
     return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
            a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
@@ -226,8 +226,8 @@ TEST_P(OnBackgroundTest, TheLineGradesThePickOnTheBackgroundAndTheSamplesShowIt)
   Form1->Button1->Click();
   ChooseBackgroundOnCube(c.background);
   PickOnCube(c.colour);
-  EXPECT_EQ(Form2->Label11->Caption(), c.line);
-  for (const TLabel* sample : {Form2->Label12, Form2->Label13}) {
+  EXPECT_EQ(Form2->Label13->Caption(), c.line);
+  for (const TLabel* sample : {Form2->Label14, Form2->Label15}) {
     EXPECT_EQ(sample->Caption(), "Aa");
     EXPECT_EQ(sample->FontColor(), ColourOf(c.colour));
     EXPECT_EQ(sample->Color(), ColourOf(c.background));
@@ -260,14 +260,14 @@ TEST_F(ContrastTest, TheLineAndSamplesFollowEveryPickAndEveryNewBackground) {
   Form1->Button1->Click();
   PickOnCube({0x77, 0x77, 0x77});
   ChooseBackgroundOnCube({255, 255, 255});
-  EXPECT_EQ(Form2->Label11->Caption(), "On #FFFFFF: 4.48:1 AA large");
+  EXPECT_EQ(Form2->Label13->Caption(), "On #FFFFFF: 4.48:1 AA large");
   PickOnCube({0, 0, 0});
-  EXPECT_EQ(Form2->Label11->Caption(), "On #FFFFFF: 21.00:1 AAA");
-  EXPECT_EQ(Form2->Label13->FontColor(), clBlack);
+  EXPECT_EQ(Form2->Label13->Caption(), "On #FFFFFF: 21.00:1 AAA");
+  EXPECT_EQ(Form2->Label15->FontColor(), clBlack);
   ChooseBackgroundOnCube({0x77, 0x77, 0x77});
-  EXPECT_EQ(Form2->Label11->Caption(), "On #777777: 4.69:1 AA");
-  EXPECT_EQ(Form2->Label12->Color(), ColourValue::FromChannels(0x77, 0x77, 0x77));
-  EXPECT_EQ(Form2->Label12->FontColor(), clBlack);
+  EXPECT_EQ(Form2->Label13->Caption(), "On #777777: 4.69:1 AA");
+  EXPECT_EQ(Form2->Label14->Color(), ColourValue::FromChannels(0x77, 0x77, 0x77));
+  EXPECT_EQ(Form2->Label14->FontColor(), clBlack);
   // Ctrl+C still copies the picked colour, not the background.
   EXPECT_EQ(Form1->PickColor(), clBlack);
   EXPECT_EQ(Form2->Edit8->Text(), "#000000");
@@ -290,8 +290,8 @@ class TypedBackgroundTest : public ContrastTest,
 TEST_P(TypedBackgroundTest, CtrlBTakesTheBackgroundInAnyFormCtrlGReads) {
   AskBackgroundAnswering(GetParam().typed);
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(Form2->Label11->Caption(), GetParam().line);
-  EXPECT_EQ(Form2->Label12->Caption(), "Aa");
+  EXPECT_EQ(Form2->Label13->Caption(), GetParam().line);
+  EXPECT_EQ(Form2->Label14->Caption(), "Aa");
   EXPECT_TRUE(Form2->Visible());
   EXPECT_EQ(Form1->PickColor(), clBlack);
 }
@@ -327,8 +327,8 @@ TEST_P(BackgroundRefusalTest, CtrlBRefusesWhatIsNoOpaqueColourAndKeepsTheBackgro
   AskBackgroundAnswering(GetParam().typed);
   EXPECT_EQ(errors_, std::vector<std::string>{GetParam().message});
   EXPECT_EQ(Form1->Background(), std::optional<TColor>(clWhite));
-  EXPECT_EQ(Form2->Label11->Caption(), "On #FFFFFF: 4.48:1 AA large");
-  EXPECT_EQ(Form2->Label13->Color(), clWhite);
+  EXPECT_EQ(Form2->Label13->Caption(), "On #FFFFFF: 4.48:1 AA large");
+  EXPECT_EQ(Form2->Label15->Color(), clWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -348,7 +348,7 @@ TEST_F(ContrastTest, CancelOrNothingTypedKeepsTheBackground) {
        {std::optional<std::string>(), std::optional<std::string>("")}) {
     AskBackgroundAnswering(answer);
     EXPECT_EQ(Form1->Background(), std::optional<TColor>(ColourValue::FromChannels(0, 0, 0x80)));
-    EXPECT_EQ(Form2->Label11->Caption(), "On #000080: 1.31:1");
+    EXPECT_EQ(Form2->Label13->Caption(), "On #000080: 1.31:1");
   }
   EXPECT_TRUE(errors_.empty());
 }
