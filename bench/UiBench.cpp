@@ -142,26 +142,46 @@ BENCHMARK(BM_MouseMoveDeutanView)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// A left press on the cube with the colour-info window shown: the channel boxes, every readout
-// and the nearest name, and the repaint they cause.
-void BM_PickColourInfoShown(benchmark::State& state) {
+// A left press on the cube: the colour into the boxes and the colour-info window; with a
+// background chosen, also the contrast line and the samples. A chosen background stays for the
+// rest of the run, so the benchmarks without one are registered first.
+template <bool kOnBackground>
+void BM_PickOnCube(benchmark::State& state) {
   Generate();
-  Form2->Show();
-  Application->ProcessMessages();
+  if (kOnBackground) {
+    Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, ssShift, 4095, 4095);
+  }
   int step = 0;
   for (auto _ : state) {
-    // A different colour on every press, across the cube's tiles.
-    const int x = (200 + 997 * step) % 4096;
-    const int y = (100 + 1499 * step) % 4096;
-    Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, 0, x, y);
-    Form1->Image3MouseUp(Form1->Image3, TMouseButton::mbLeft, 0, x, y);
+    const int at = 1000 + 37 * (step++ % 100);
+    Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, 0, at, at);
     Application->ProcessMessages();
-    ++step;
   }
   Form2->Hide();
   Application->ProcessMessages();
 }
-BENCHMARK(BM_PickColourInfoShown)
+BENCHMARK(BM_PickOnCube<false>)
+    ->Name("BM_PickOnCube")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_PickOnCube<true>)
+    ->Name("BM_PickOnCubeOnBackground")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The crosshair moving with the colour-info window shown, after a background was chosen
+// (Shift+click) and a colour picked on it: the window also shows the contrast line and the two
+// samples.
+void BM_MouseMoveColourInfoShownOnBackground(benchmark::State& state) {
+  Generate();
+  Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, ssShift, 4095, 4095);
+  Form1->Image3MouseDown(Form1->Image3, TMouseButton::mbLeft, 0, 1000, 1000);
+  Application->ProcessMessages();
+  MoveMouseOverTheCube(state);
+  Form2->Hide();
+  Application->ProcessMessages();
+}
+BENCHMARK(BM_MouseMoveColourInfoShownOnBackground)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Repetitions(9)

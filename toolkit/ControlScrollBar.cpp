@@ -3,3 +3,8 @@
 void TControlScrollBar::SetPosition(int position) {
   scrollTo_(position);
 }
+
+void TControlScrollBar::SetMargin(int margin) {
+  margin_ = margin;
+  relayout_();
+}

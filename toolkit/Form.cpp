@@ -332,8 +332,8 @@ void TForm::UpdateLayout() {
   for (const auto& component : components_) {
     const auto* control = dynamic_cast<const TControl*>(component.get());
     if (control != nullptr && control->Visible()) {
-      horzRange = std::max(horzRange, control->BoundsRect().Right);
-      vertRange = std::max(vertRange, control->BoundsRect().Bottom);
+      horzRange = std::max(horzRange, control->BoundsRect().Right + horzScrollBar_.margin_);
+      vertRange = std::max(vertRange, control->BoundsRect().Bottom + vertScrollBar_.margin_);
     }
   }
   const int areaWidth = std::max(0, width_ - kFrameExtraWidth);

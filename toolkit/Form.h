@@ -143,9 +143,11 @@ private:
   std::unique_ptr<Impl> impl_;
   std::vector<std::unique_ptr<TComponent>> components_;
   TControlScrollBar horzScrollBar_{
-      [this](int position) { ScrollTo(position, vertScrollBar_.Position()); }};
+      [this](int position) { ScrollTo(position, vertScrollBar_.Position()); },
+      [this] { UpdateLayout(); }};
   TControlScrollBar vertScrollBar_{
-      [this](int position) { ScrollTo(horzScrollBar_.Position(), position); }};
+      [this](int position) { ScrollTo(horzScrollBar_.Position(), position); },
+      [this] { UpdateLayout(); }};
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;

@@ -1,14 +1,25 @@
 #include "toolkit/Label.h"
 
+#include "toolkit/qt/QtColour.h"
 #include "toolkit/qt/Widgets.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QString>
 
 namespace {
 
 QLabel* TextLabel(const TLabel& label) {
   return static_cast<QLabel*>(WidgetOf(label));
+}
+
+// Room around text on a background of its own, so that the text does not touch its edges.
+constexpr int kOwnBackgroundMargin = 3;
+
+void SetPaletteColour(QLabel& label, QPalette::ColorRole role, TColor colour) {
+  QPalette palette = label.palette();
+  palette.setColor(role, ToQColor(colour));
+  label.setPalette(palette);
 }
 
 }  // namespace
@@ -40,6 +51,31 @@ void TLabel::SetFont(const TFont& font) {
 void TLabel::FitToText() {
   const QSize text = TextLabel(*this)->sizeHint();
   SetBounds(Left(), Top(), text.width(), text.height());
+}
+
+TColor TLabel::FontColor() const {
+  return FromQColor(TextLabel(*this)->palette().color(QPalette::WindowText));
+}
+
+void TLabel::SetFontColor(TColor colour) {
+  SetPaletteColour(*TextLabel(*this), QPalette::WindowText, colour);
+}
+
+TColor TLabel::Color() const {
+  return FromQColor(TextLabel(*this)->palette().color(QPalette::Window));
+}
+
+void TLabel::SetColor(TColor colour) {
+  QLabel* label = TextLabel(*this);
+  // The same background again, as a window sets it on every change of its text, costs no new
+  // palette and no new layout.
+  if (label->autoFillBackground() && Color() == colour) {
+    return;
+  }
+  SetPaletteColour(*label, QPalette::Window, colour);
+  label->setAutoFillBackground(true);
+  label->setMargin(kOwnBackgroundMargin);
+  FitToText();
 }
 
 void TLabel::SetAccessibleName(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/Control.h"
+#include "toolkit/graphics/Colour.h"
 
 #include <string>
 
@@ -14,6 +15,13 @@ public:
 
   // The label keeps the size of its text, in its font.
   void SetFont(const TFont& font) override;
+
+  // The text's colour, in place of the window's text colour.
+  TColor FontColor() const;
+  void SetFontColor(TColor colour);
+  // A plain background of the label's own; until one is given the label shows the form's.
+  TColor Color() const;
+  void SetColor(TColor colour);
 
   // A label given a name is read as the name followed by its caption, "Elapsed time:
   // 00:00:01:250", so that a readout says both what it is and what it shows.

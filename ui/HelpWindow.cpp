@@ -36,10 +36,10 @@ THelpForm::THelpForm() {
   Label1 = Place<TLabel>(*this, 12, 12, 0, 0);
   Label1->SetCaption(HelpText());
   Label1->SetAccessibleName("Help");
-  // The window scrolls only as far as its lowest control: an empty one keeps the margin under
-  // the text within reach where the help is taller than the screen.
-  Label2 = Place<TLabel>(*this, 12, Label1->Top() + Label1->Height() + 12, 0, 0);
   SetClientSize(Label1->Width() + 24, Label1->Height() + 24);
+  // On a screen too small for the help, the margins right of and below the text scroll too.
+  HorzScrollBar().SetMargin(12);
+  VertScrollBar().SetMargin(12);
   AddShortCut("Escape", [this](TObject* /*sender*/) { Close(); });
 }
 

@@ -13,7 +13,6 @@ public:
   TLabel* Label1;  // the whole text
   // Empty, below the text: the scroll range of a help taller than the screen keeps the bottom
   // margin, which the form's range, from its controls' edges, would otherwise leave out.
-  TLabel* Label2;
 };
 
 // Shows the help window, creating it the first time centred over `over`, the window F1 was

@@ -25,6 +25,8 @@ struct TMainWindowLinks {
   std::function<void(const VisionView& vision)> showVisionView;
   // A line about the pick just made (what a typed colour came to); any pick clears it first.
   std::function<void(const std::string& message)> showPickMessage;
+  // A new background colour to read the picked colour on, bringing the window up.
+  std::function<void(TColor background)> showBackground;
 
   // The navigator.
   std::function<void()> openNavigator;

@@ -30,6 +30,7 @@ void CreateWindows() {
           [](const std::string& convertedFrom) { Form2->ShowColourConversion(convertedFrom); },
       .showVisionView = [](const VisionView& vision) { Form2->ShowVisionView(vision); },
       .showPickMessage = [](const std::string& message) { Form2->ShowPickMessage(message); },
+      .showBackground = [](TColor background) { Form2->ShowBackground(background); },
       .openNavigator = [] { Form3->Show(); },
       .showNewPictureInNavigator = [] { return Form3->ShowNewPicture(); },
       .showShownPart =

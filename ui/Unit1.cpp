@@ -71,6 +71,8 @@ void TForm1::MakeParts() {
   FColoursOnCube.emplace(FDocument, *FOperations, FLinks);
   FVision.emplace(FDocument, *Image3, *FCaption, *FNavigator, *FPick, *FOperations, FLinks);
   FScreenPick.emplace(*FPick, PickColourFromScreen);
+  FBackground.emplace(FDocument, FLinks);
+  FContrastMap.emplace(FDocument, *FBackground, *FOperations);
 }
 
 void TForm1::BindEvents() {
@@ -129,6 +131,8 @@ void TForm1::BindEvents() {
   AddShortCut("Alt+Down", [this](TObject* /*sender*/) { FVision->StepSeverity(-1); });
   AddShortCut("Ctrl+Shift+D", [this](TObject* /*sender*/) { BakeView(); });
   AddShortCut("Ctrl+Shift+F", [this](TObject* /*sender*/) { FVision->ScanConfusable(); });
+  AddShortCut("Ctrl+B", [this](TObject* /*sender*/) { FBackground->AskForBackground(); });
+  AddShortCut("Ctrl+K", [this](TObject* /*sender*/) { MapReadableColours(); });
   OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
     OpenDroppedFiles(files);
   };
@@ -190,13 +194,17 @@ void TForm1::TrackBar2Change(TObject* /*Sender*/) {
   FShades->FollowTrackBar(*TrackBar2, *Edit2);
 }
 
-void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X,
+void TForm1::Image3MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState Shift, int X,
                              int Y) {
   if (Button == TMouseButton::mbRight) {
     FCross->StartPan(X, Y);
   }
   if (Button == TMouseButton::mbLeft) {
-    FPick->PickAt(X, Y);
+    if ((Shift & ssShift) != 0) {
+      FBackground->PickAt(X, Y);
+    } else {
+      FPick->PickAt(X, Y);
+    }
   }
 }
 void TForm1::Image3MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, int Y) {

@@ -17,6 +17,8 @@
 #include "ui/UndoHistory.h"
 #include "ui/main/ColourFinder.h"
 #include "ui/main/ColourPick.h"
+#include "ui/main/ContrastBackground.h"
+#include "ui/main/ContrastMapCommand.h"
 #include "ui/main/CrossAndPan.h"
 #include "ui/main/LongOperations.h"
 #include "ui/main/NavigatorSide.h"
@@ -118,6 +120,7 @@ public:
   void GoToColour() { FFinder->GoToColour(); }
   void ShowPictureColoursOnCube() { FColoursOnCube->Show(); }
   void GoToNearestColour() { FFinder->GoToNearestColour(); }
+  void MapReadableColours() { FContrastMap->MapReadableColours(); }
   void DrawCross() { FCross->DrawCross(); }
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
@@ -132,6 +135,7 @@ public:
   // the first.
   const TBitmap* WorkBitmap() const { return FDocument.WorkPicture(); }
   TColor PickColor() const { return FPick->PickColor(); }
+  const std::optional<TColor>& Background() const { return FBackground->Background(); }
   const TPictureOrigin& Origin() const { return FDocument.Origin(); }
   const UndoHistory<TWorkState>& History() const { return FDocument.History(); }
   // The colour-vision view the picture is shown through.
@@ -162,6 +166,8 @@ private:
   std::optional<PictureColoursOnCube> FColoursOnCube;
   std::optional<VisionViews> FVision;
   std::optional<ScreenColourPick> FScreenPick;
+  std::optional<ContrastBackground> FBackground;
+  std::optional<ContrastMapCommand> FContrastMap;
 };
 
 extern TForm1* Form1;

@@ -33,6 +33,7 @@ const THelpLine& kNavigatorHelp = kControlsHelp[8];
 constexpr THelpLine kMouseHelp[] = {
     {"Move", "move the crosshair"},
     {"Left press", "pick the colour under the pointer"},
+    {"Shift+left press", "choose the background colour to read the pick on"},
     {"Right drag", "pan the picture"},
     {"Wheel, Shift+wheel", "scroll up and down, left and right"},
     {"Ctrl+wheel", "zoom in or out around the pointer"},
@@ -56,6 +57,8 @@ constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour (any CSS form) and pick it"},
     {"Ctrl+Shift+G", "go to the pixel nearest in colour to a typed one and pick it"},
+    {"Ctrl+B", "choose the background colour, typed as for Ctrl+G"},
+    {"Ctrl+K", "contrast map: keep only the colours readable on the background"},
     {"Ctrl+Shift+U", "the picture's colours on the cube, the others white"},
     {"Ctrl+Shift+P", "pick a colour anywhere on the screen (in any window)"},
     {"F1", "this help"},

@@ -11,6 +11,7 @@
 #include "toolkit/Timer.h"
 #include "ui/ControlTable.h"
 
+#include <optional>
 #include <span>
 
 // The colour-info window: the picked colour's channels and the press position, with two
@@ -73,6 +74,11 @@ public:
   TButton* Button11;
   // The window's last line: what the main window's last typed colour came to.
   TLabel* Label12;
+  // The shown colour on the background colour, once one is chosen: its contrast and verdict,
+  // and "Aa" in it on the background at a normal and at a large text size.
+  TLabel* Label13;
+  TLabel* Label14;
+  TLabel* Label15;
 
   // Shows a colour: its red, green and blue in the channel boxes, and its readouts.
   void ShowChannels(TColor colour);
@@ -88,6 +94,8 @@ public:
   void ShowColourConversion(const std::string& convertedFrom);
   // A line about the last pick, from the main window; empty: none.
   void ShowPickMessage(const std::string& message);
+  // The colour to read the shown colour on, and brings the window up as a pick does.
+  void ShowBackground(TColor background);
   // Copies the shown colour as #RRGGBB to the clipboard.
   void CopyColour();
   // The main window now shows its picture through `vision`.
@@ -105,9 +113,13 @@ private:
   // show the first colour.
   void SetUpReadouts();
   void ShowReadouts(TColor colour);
+  // The contrast line and the samples of the shown colour on the background; nothing before a
+  // background is chosen.
+  void ShowOnBackground();
 
   TColor FShownColour = clBlack;
   VisionView FVision;
+  std::optional<TColor> FBackground;
 };
 
 extern TForm2* Form2;

@@ -16,6 +16,15 @@ constexpr int kFieldWidth = 145;
 constexpr int kCopyLeft = 168;
 constexpr int kCopyWidth = 50;
 constexpr int kFactsLeft = 232;
+// The CSS Color 4 readouts below run longer ("oklab(70.93% -0.1765 0.1141)"); nothing stands
+// right of their rows.
+constexpr int kCssFieldWidth = 185;
+constexpr int kCssCopyLeft = kFieldLeft + kCssFieldWidth + (kCopyLeft - kFieldLeft - kFieldWidth);
+// The samples' own margin puts their text in line with the lines above. Side by side beside
+// row 3, they stay clear of the lines below the rows of fields, which run as far right as the
+// longest name or position.
+constexpr int kSampleLeft = kFactsLeft - 3;
+constexpr int kLargeSampleLeft = kSampleLeft + 36;
 constexpr int RowTop(int row) {
   return kFirstRowTop + row * kRowStep;
 }
@@ -123,56 +132,67 @@ const TControlRow<TForm2> kControls[] = {
     {.control = &TForm2::Label10, .place = {kFieldLeft, kConversionLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Label11, .place = {kFieldLeft, kSeenAsLineTop, 0, 13}, .caption = ""},
     {.control = &TForm2::Edit12,
-     .place = {kFieldLeft, RowTop(4), kFieldWidth, 21},
+     .place = {kFieldLeft, RowTop(4), kCssFieldWidth, 21},
      .caption = "",
      .name = "OKLCH"},
     {.control = &TForm2::Button7,
-     .place = {kCopyLeft, RowTop(4) - 2, kCopyWidth, 25},
+     .place = {kCssCopyLeft, RowTop(4) - 2, kCopyWidth, 25},
      .caption = "Copy",
      .hint = "Copies the colour as oklch(L% C H)",
      .name = "Copy OKLCH",
      .help = &kCopyHelp},
     {.control = &TForm2::Edit13,
-     .place = {kFieldLeft, RowTop(5), kFieldWidth, 21},
+     .place = {kFieldLeft, RowTop(5), kCssFieldWidth, 21},
      .caption = "",
      .name = "OKLab"},
     {.control = &TForm2::Button8,
-     .place = {kCopyLeft, RowTop(5) - 2, kCopyWidth, 25},
+     .place = {kCssCopyLeft, RowTop(5) - 2, kCopyWidth, 25},
      .caption = "Copy",
      .hint = "Copies the colour as oklab(L% a b)",
      .name = "Copy OKLab",
      .help = &kCopyHelp},
     {.control = &TForm2::Edit14,
-     .place = {kFieldLeft, RowTop(6), kFieldWidth, 21},
+     .place = {kFieldLeft, RowTop(6), kCssFieldWidth, 21},
      .caption = "",
      .name = "Lab"},
     {.control = &TForm2::Button9,
-     .place = {kCopyLeft, RowTop(6) - 2, kCopyWidth, 25},
+     .place = {kCssCopyLeft, RowTop(6) - 2, kCopyWidth, 25},
      .caption = "Copy",
      .hint = "Copies the colour as lab(L a b)",
      .name = "Copy Lab",
      .help = &kCopyHelp},
     {.control = &TForm2::Edit15,
-     .place = {kFieldLeft, RowTop(7), kFieldWidth, 21},
+     .place = {kFieldLeft, RowTop(7), kCssFieldWidth, 21},
      .caption = "",
      .name = "LCh"},
     {.control = &TForm2::Button10,
-     .place = {kCopyLeft, RowTop(7) - 2, kCopyWidth, 25},
+     .place = {kCssCopyLeft, RowTop(7) - 2, kCopyWidth, 25},
      .caption = "Copy",
      .hint = "Copies the colour as lch(L C H)",
      .name = "Copy LCh",
      .help = &kCopyHelp},
     {.control = &TForm2::Edit16,
-     .place = {kFieldLeft, RowTop(8), kFieldWidth, 21},
+     .place = {kFieldLeft, RowTop(8), kCssFieldWidth, 21},
      .caption = "",
      .name = "HWB"},
     {.control = &TForm2::Button11,
-     .place = {kCopyLeft, RowTop(8) - 2, kCopyWidth, 25},
+     .place = {kCssCopyLeft, RowTop(8) - 2, kCopyWidth, 25},
      .caption = "Copy",
      .hint = "Copies the colour as hwb(h w% b%)",
      .name = "Copy HWB",
      .help = &kCopyHelp},
     {.control = &TForm2::Label12, .place = {kFieldLeft, kPickMessageLineTop, 0, 13}, .caption = ""},
+    {.control = &TForm2::Label13, .place = {kFactsLeft, RowTop(2) + 4, 0, 13}, .caption = ""},
+    {.control = &TForm2::Label14,
+     .place = {kSampleLeft, RowTop(3) - 2, 0, 0},
+     .caption = "",
+     .hint = "The picked colour as normal text on the background colour",
+     .name = "Background sample, normal text"},
+    {.control = &TForm2::Label15,
+     .place = {kLargeSampleLeft, RowTop(3) - 6, 0, 0},
+     .caption = "",
+     .hint = "The picked colour as large bold text on the background colour",
+     .name = "Background sample, large text"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ColourText.h"
 #include "engine/ContrastRatio.h"
+#include "engine/ContrastVerdict.h"
 #include "engine/CssColourText.h"
 #include "engine/NearestCssName.h"
 #include "engine/VisionViewText.h"
@@ -32,6 +33,9 @@ void TForm2::SetUpReadouts() {
   for (TEdit* field : {Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16}) {
     field->SetReadOnly(true);
   }
+  // The sizes at which WCAG 2 tells normal text from large text.
+  Label14->SetFont(TFont{"MS Sans Serif", -14, false});
+  Label15->SetFont(TFont{"MS Sans Serif", -24, true});
   ShowReadouts(FShownColour);
 }
 
@@ -50,6 +54,26 @@ void TForm2::ShowReadouts(TColor colour) {
   Label7->SetCaption(ContrastText("black", colour, clBlack));
   Label8->SetCaption("Nearest name: " + std::string(NearestCssName(colour)));
   Label11->SetCaption(SeenAsLine(colour, FVision));
+  ShowOnBackground();
+}
+
+void TForm2::ShowBackground(TColor background) {
+  FBackground = background;
+  ShowOnBackground();
+  // On top of the main window, which keeps the keyboard, as after a pick.
+  ShowInactive();
+}
+
+void TForm2::ShowOnBackground() {
+  if (!FBackground) {
+    return;
+  }
+  Label13->SetCaption(ContrastVerdictText(FShownColour, *FBackground));
+  for (TLabel* sample : {Label14, Label15}) {
+    sample->SetCaption("Aa");
+    sample->SetFontColor(FShownColour);
+    sample->SetColor(*FBackground);
+  }
 }
 
 void TForm2::ShowUnderCursor(TColor colour, int x, int y) {

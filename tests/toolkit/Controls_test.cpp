@@ -16,9 +16,13 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 
@@ -110,6 +114,48 @@ TEST_F(ControlsTest, ALabelKeepsTheSizeOfItsTextInItsFont) {
   EXPECT_GT(label->Width(), plainWidth);
   EXPECT_EQ(label->Left(), 66);
   EXPECT_EQ(label->Top(), 28);
+}
+
+// A text sample as the colour-info window shows one: the colours are the label's own, and its
+// background has room around the text.
+TEST_F(ControlsTest, ALabelPaintsItsTextInItsOwnColourOnItsOwnBackground) {
+  TLabel* label = form_->Create<TLabel>();
+  label->SetBounds(8, 8, 0, 0);
+  label->SetFont(TFont{"MS Sans Serif", -24, true});
+  label->SetCaption("Aa");
+  const QSize plain = WidgetOf(*label)->sizeHint();
+  const TColor text = ColourValue::FromChannels(200, 30, 60);
+  const TColor background = ColourValue::FromChannels(10, 120, 240);
+  label->SetFontColor(text);
+  label->SetColor(background);
+  EXPECT_EQ(label->FontColor(), text);
+  EXPECT_EQ(label->Color(), background);
+  EXPECT_GT(label->Width(), plain.width());
+  EXPECT_GT(label->Height(), plain.height());
+  Application->ProcessMessages();
+
+  // As the window paints it: a label without a background of its own would show the window's.
+  QWidget* window = WindowOf(*form_);
+  const QImage shown =
+      window->grab(QRect(WidgetOf(*label)->mapTo(window, QPoint(0, 0)), WidgetOf(*label)->size()))
+          .toImage();
+  ASSERT_EQ(shown.width(), label->Width());
+  const auto countOf = [&shown](TColor colour) {
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        count += ColourValue::FromChannels(pixel.red(), pixel.green(), pixel.blue()) == colour;
+      }
+    }
+    return count;
+  };
+  for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
+    EXPECT_EQ(shown.pixelColor(corner), QColor(10, 120, 240));
+  }
+  // The strokes of bold 24-pixel text are several pixels wide: their middles are the text colour.
+  EXPECT_GT(countOf(text), 10);
+  EXPECT_GT(countOf(background), shown.width() * shown.height() / 3);
 }
 
 TEST_F(ControlsTest, AnEditReturnsWhatTheUserTyped) {

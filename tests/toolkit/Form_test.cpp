@@ -126,6 +126,25 @@ TEST_F(FormTest, TheScrollBarsScrollTheForm) {
   EXPECT_EQ(OnScreen(*view_, *form_), QPoint(136 - 703, 0));
 }
 
+// A margin is room beyond the farthest control that the scroll reaches too; each bar has its own.
+TEST_F(FormTest, AScrollBarsMarginExtendsItsRangeBeyondTheControls) {
+  form_->VertScrollBar().SetMargin(12);
+  EXPECT_EQ(form_->VertScrollBar().Margin(), 12);
+  EXPECT_EQ(form_->VertScrollBar().Range(), 4096 + 12);
+  EXPECT_EQ(form_->HorzScrollBar().Range(), 4232);
+  form_->VertScrollBar().SetPosition(5000);
+  EXPECT_EQ(form_->VertScrollBar().Position(), 4096 + 12 - form_->ClientHeight());
+  EXPECT_EQ(
+      QtScrollBar(*form_, Qt::Vertical)->maximum() + QtScrollBar(*form_, Qt::Vertical)->pageStep(),
+      4096 + 12);
+  // A view that fits the 706 pixels of client height only without the margin now needs a bar.
+  view_->SetBounds(136, 0, 400, 700);
+  EXPECT_FALSE(form_->HorzScrollBar().Visible());
+  EXPECT_TRUE(form_->VertScrollBar().Visible());
+  form_->VertScrollBar().SetMargin(0);
+  EXPECT_FALSE(form_->VertScrollBar().Visible());
+}
+
 TEST_F(FormTest, SmallViewNeedsNoBars) {
   view_->SetBounds(136, 0, 409, 409);
   TestControl* gauge = form_->Create<TestControl>();

@@ -51,10 +51,10 @@ Qt::MouseButtons QtButtons(TShiftState held) {
 }
 
 void Send(TImage* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, int x,
-          int y) {
+          int y, Qt::KeyboardModifiers keys = {}) {
   QWidget* widget = WidgetOf(*view);
   const QPointF local(x, y);
-  QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, Qt::NoModifier);
+  QMouseEvent event(type, local, widget->mapToGlobal(local), button, buttons, keys);
   QApplication::sendEvent(widget, &event);
 }
 
@@ -82,8 +82,9 @@ void WindowsTest::TearDown() {
   workDir_.reset();
 }
 
-void WindowsTest::Press(TImage* view, TMouseButton button, int x, int y) {
-  Send(view, QEvent::MouseButtonPress, QtButton(button), QtButton(button), x, y);
+void WindowsTest::Press(TImage* view, TMouseButton button, int x, int y,
+                        Qt::KeyboardModifiers keys) {
+  Send(view, QEvent::MouseButtonPress, QtButton(button), QtButton(button), x, y, keys);
 }
 
 void WindowsTest::Move(TImage* view, int x, int y, TShiftState held) {

@@ -30,8 +30,10 @@ protected:
   void TearDown() override;
 
   // Mouse events as the window system delivers them to an image view, at picture pixels.
-  // `held` is the set of buttons held during a move (ssLeft, ssRight, ...).
-  static void Press(TImage* view, TMouseButton button, int x, int y);
+  // `held` is the set of buttons held during a move (ssLeft, ssRight, ...); `keys` the keys
+  // held during a press.
+  static void Press(TImage* view, TMouseButton button, int x, int y,
+                    Qt::KeyboardModifiers keys = {});
   static void Move(TImage* view, int x, int y, TShiftState held = 0);
   static void Release(TImage* view, TMouseButton button, int x, int y);
   // A wheel turn over an image view at (x, y), in the view's own pixels (picture pixels times
