@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 #include <span>
 #include <string>
@@ -23,6 +24,7 @@ std::string HelpText() {
   append(TForm1::HelpSections(), TForm1::Controls());
   append(TForm2::HelpSections(), TForm2::Controls());
   append(TForm3::HelpSections(), TForm3::Controls());
+  append(TForm4::HelpSections(), TForm4::Controls());
   return text;
 }
 
@@ -36,6 +38,9 @@ THelpForm::THelpForm() {
   Label1 = Place<TLabel>(*this, 12, 12, 0, 0);
   Label1->SetCaption(HelpText());
   Label1->SetAccessibleName("Help");
+  // Blank, as high as the margin under the text: the scroll range ends at the lowest control, so
+  // without it a help taller than its screen would scroll the margin out of reach.
+  Label2 = Place<TLabel>(*this, 12, Label1->Top() + Label1->Height(), 0, 12);
   SetClientSize(Label1->Width() + 24, Label1->Height() + 24);
   AddShortCut("Escape", [this](TObject* /*sender*/) { Close(); });
 }

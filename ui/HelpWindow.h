@@ -11,6 +11,7 @@ public:
   ~THelpForm() override;
 
   TLabel* Label1;  // the whole text
+  TLabel* Label2;  // the margin under it
 };
 
 // Shows the help window, creating it the first time centred over `over`, the window F1 was

@@ -18,6 +18,9 @@ struct TMainWindowLinks {
   // What opening did to the working image's colours; empty: nothing.
   std::function<void(const std::string& convertedFrom)> showColourConversion;
 
+  // The palette window. Every pick, however made, after it is shown: into the pick history.
+  std::function<void(TColor colour)> recordPick;
+
   // The navigator.
   std::function<void()> openNavigator;
   // A new working image: an open navigator shows it at once; true if it did.

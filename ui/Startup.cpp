@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 #include <initializer_list>
 
@@ -12,6 +13,7 @@ void CreateWindows() {
   Application->CreateForm(Form1);
   Application->CreateForm(Form2);
   Application->CreateForm(Form3);
+  Application->CreateForm(Form4);
   Form3->SetLinks(TNavigatorLinks{
       .mainWindow = Form1,
       .workImage = [] { return Form1->WorkBitmap(); },
@@ -26,6 +28,7 @@ void CreateWindows() {
       .showUnderCursor = [](TColor colour, int x, int y) { Form2->ShowUnderCursor(colour, x, y); },
       .showColourConversion =
           [](const std::string& convertedFrom) { Form2->ShowColourConversion(convertedFrom); },
+      .recordPick = [](TColor colour) { Form4->RecordPick(colour); },
       .openNavigator = [] { Form3->Show(); },
       .showNewPictureInNavigator = [] { return Form3->ShowNewPicture(); },
       .showShownPart =
@@ -33,15 +36,31 @@ void CreateWindows() {
             Form3->ShowShownPart(horzPosition, vertPosition, width, height, magnification);
           },
   });
+  Form4->SetLinks(TPaletteLinks{
+      .pickColour = [] { return Form1->PickColor(); },
+      .pick = [](TColor colour) { Form1->ChooseColour(colour); },
+  });
   // F1 in any window opens the help over it.
-  for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3}) {
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4}) {
     form->AddShortCut("F1", [form](TObject* /*sender*/) { ShowHelp(*form); });
+  }
+  // Ctrl+P in any window opens the palette; Ctrl+D in the main and colour-info windows adds the
+  // pick to it (the palette window has its own).
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form2, Form3, Form4}) {
+    form->AddShortCut("Ctrl+P", [](TObject* /*sender*/) { Form4->Show(); });
+  }
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form2}) {
+    form->AddShortCut("Ctrl+D", [](TObject* /*sender*/) { Form4->AddPick(); });
   }
   // A picture dropped on any window opens in the main window.
   for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
     form->OnDropFiles = [](TObject* /*sender*/, const std::vector<std::string>& files) {
       Form1->OpenDroppedFiles(files);
     };
+  }
+  // A saved palette or history that could not be read was put aside: said once, at start.
+  for (const std::string& message : Form4->LoadMessages()) {
+    Application->ShowErrorMessage(message);
   }
 }
 

@@ -113,6 +113,7 @@ public:
   void Undo() { FHistory->Undo(); }
   void Redo() { FHistory->Redo(); }
   void GoToColour() { FFinder->GoToColour(); }
+  void ChooseColour(TColor colour) { FPick->Choose(colour); }
   void DrawCross() { FCross->DrawCross(); }
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }

@@ -86,7 +86,22 @@ constexpr const char* kHelpAfterVersion =
     "\n"
     "Navigator\n"
     "  Press on the thumbnail show that part of the picture in the main window\n"
-    "  Поверх                 keep the navigator above other windows";
+    "  Поверх                 keep the navigator above other windows\n"
+    "\n"
+    "Palette window\n"
+    "  Ctrl+P                 open the palette window (from any window)\n"
+    "  Ctrl+D                 add the picked colour to the palette\n"
+    "                         (in the main, colour-info and palette window)\n"
+    "  Click, Up, Down        select a swatch or a recent pick\n"
+    "  Enter, double click    make the swatch the picked colour\n"
+    "  F2                     rename the selected swatch\n"
+    "  Delete                 remove the selected swatch\n"
+    "  Alt+Up, Alt+Down       move the selected swatch up or down\n"
+    "  Insert                 add the selected recent pick to the palette\n"
+    "  Ctrl+C                 copy the selected swatch as #RRGGBB\n"
+    "  Ctrl+Z, Ctrl+Shift+Z   undo, redo a change of the palette\n"
+    "  Import..., Ctrl+O      add a palette file's swatches (.gpl .ase .aco .css .scss .json)\n"
+    "  Export...              save it in the format its name ends in (also Ctrl+Shift+S)";
 
 TEST_F(ActiveWindowsTest, F1ShowsEveryControlKeyAndMouseActionInItsPlace) {
   PressKeyOn(Form1->Button4, Qt::Key_F1);

@@ -30,6 +30,8 @@ public:
   // The chosen colour becomes the picked colour and the colour-info window shows it; the
   // pick's position stays.
   void ChooseInDialog(TColorDialog& dialog);
+  // colour becomes the picked colour as choosing it in the dialog makes it.
+  void Choose(TColor colour);
   // Ctrl+C: the picked colour as #RRGGBB to the clipboard.
   void CopyPickColour() const;
   // Shows the colour at picture pixel (x, y), where the picture has one, in the colour-info
