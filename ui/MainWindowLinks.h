@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/Palette.h"
 #include "toolkit/graphics/Colour.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the main window needs of the colour-info window and the navigator, handed over when the
 // windows are created.
@@ -20,6 +22,10 @@ struct TMainWindowLinks {
 
   // The palette window. Every pick, however made, after it is shown: into the pick history.
   std::function<void(TColor colour)> recordPick;
+  // Swatches at the end of the palette, as one change, the palette window brought up.
+  std::function<void(const std::vector<PaletteEntry>& swatches)> addToPalette;
+  // The palette window's status line.
+  std::function<void(const std::string&)> showPaletteStatus;
 
   // The navigator.
   std::function<void()> openNavigator;

@@ -29,6 +29,12 @@ void CreateWindows() {
       .showColourConversion =
           [](const std::string& convertedFrom) { Form2->ShowColourConversion(convertedFrom); },
       .recordPick = [](TColor colour) { Form4->RecordPick(colour); },
+      .addToPalette =
+          [](const std::vector<PaletteEntry>& swatches) {
+            Form4->AppendSwatches(swatches);
+            Form4->Show();
+          },
+      .showPaletteStatus = [](const std::string& text) { Form4->ShowStatus(text); },
       .openNavigator = [] { Form3->Show(); },
       .showNewPictureInNavigator = [] { return Form3->ShowNewPicture(); },
       .showShownPart =

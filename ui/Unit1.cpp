@@ -65,6 +65,7 @@ void TForm1::MakeParts() {
                       *FCaption);
   FFiles.emplace(FDocument, *this, *Image3, *OpenDialog1, *SaveDialog2, *FCaption, *FNavigator);
   FHistory.emplace(FDocument, *this, *Image3, *FCaption, *FNavigator);
+  FColours.emplace(FDocument, FLinks);
 }
 
 void TForm1::BindEvents() {
@@ -110,6 +111,7 @@ void TForm1::BindEvents() {
   AddShortCut("Ctrl+Z", [this](TObject* /*sender*/) { Undo(); });
   AddShortCut("Ctrl+Shift+Z", [this](TObject* /*sender*/) { Redo(); });
   AddShortCut("Ctrl+Y", [this](TObject* /*sender*/) { Redo(); });
+  AddShortCut("Ctrl+Shift+E", [this](TObject* /*sender*/) { FColours->AddMainColours(); });
   OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
     OpenDroppedFiles(files);
   };

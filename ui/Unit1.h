@@ -21,6 +21,7 @@
 #include "ui/main/LongOperations.h"
 #include "ui/main/NavigatorSide.h"
 #include "ui/main/PictureCaption.h"
+#include "ui/main/PictureColours.h"
 #include "ui/main/PictureFiles.h"
 #include "ui/main/PictureHistory.h"
 #include "ui/main/ShadeStrips.h"
@@ -114,6 +115,7 @@ public:
   void Redo() { FHistory->Redo(); }
   void GoToColour() { FFinder->GoToColour(); }
   void ChooseColour(TColor colour) { FPick->Choose(colour); }
+  void AddMainColours(int count) { FColours->AddMainColours(count); }
   void DrawCross() { FCross->DrawCross(); }
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
@@ -150,6 +152,7 @@ private:
   std::optional<LongOperations> FOperations;
   std::optional<PictureFiles> FFiles;
   std::optional<PictureHistory> FHistory;
+  std::optional<PictureColours> FColours;
 };
 
 extern TForm1* Form1;

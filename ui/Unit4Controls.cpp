@@ -8,6 +8,7 @@ namespace {
 
 constexpr THelpLine kHelp[] = {
     {"Ctrl+P", "open the palette window (from any window)"},
+    {"Ctrl+Shift+E", "add the main colours of the picture to the palette (main window)"},
     {"Ctrl+D",
      "add the picked colour to the palette\n(in the main, colour-info and palette window)"},
     {"Click, Up, Down", "select a swatch or a recent pick"},
@@ -21,8 +22,8 @@ constexpr THelpLine kHelp[] = {
     {"Import..., Ctrl+O", "add a palette file's swatches (.gpl .ase .aco .css .scss .json)"},
     {"Export...", "save it in the format its name ends in (also Ctrl+Shift+S)"},
 };
-const THelpLine& kImportHelp = kHelp[10];
-const THelpLine& kExportHelp = kHelp[11];
+const THelpLine& kImportHelp = kHelp[11];
+const THelpLine& kExportHelp = kHelp[12];
 
 const THelpSection kHelpSections[] = {
     {"Palette window", kHelp},

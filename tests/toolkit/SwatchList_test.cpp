@@ -11,10 +11,10 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTest>
 
 #include <memory>

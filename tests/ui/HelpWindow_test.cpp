@@ -90,6 +90,7 @@ constexpr const char* kHelpAfterVersion =
     "\n"
     "Palette window\n"
     "  Ctrl+P                 open the palette window (from any window)\n"
+    "  Ctrl+Shift+E           add the main colours of the picture to the palette (main window)\n"
     "  Ctrl+D                 add the picked colour to the palette\n"
     "                         (in the main, colour-info and palette window)\n"
     "  Click, Up, Down        select a swatch or a recent pick\n"

@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-// The rows of a swatch list for its Qt view: a square of the colour as the row's icon, "#RRGGBB  name"
-// as its text, the name alone to edit. An edit does not change the row: it goes to `rename`, and
-// the list's owner gives the rows anew.
+// The rows of a swatch list for its Qt view: a square of the colour as the row's icon, "#RRGGBB
+// name" as its text, the name alone to edit. An edit does not change the row: it goes to `rename`,
+// and the list's owner gives the rows anew.
 class SwatchListModel : public QAbstractListModel {
 public:
   using Rename = std::function<void(int row, const QString& name)>;
