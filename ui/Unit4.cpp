@@ -1,8 +1,10 @@
 #include "ui/Unit4.h"
 
 #include "engine/ColourText.h"
+#include "engine/NearestCssName.h"
 #include "engine/PaletteFile.h"
 #include "engine/PaletteReadError.h"
+#include "engine/ShadeRamp.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/base/Exceptions.h"
 #include "ui/Place.h"
@@ -50,7 +52,7 @@ TForm4::TForm4() : FStore(PaletteStore::DataDirectory()) {
       "GIMP palette (*.gpl);;Adobe Swatch Exchange (*.ase);;Adobe Color Swatch (*.aco);;CSS "
       "custom properties (*.css);;SCSS variables (*.scss);;JSON (*.json)");
   SaveDialog1->SetDefaultExt("gpl");
-  SetFocusOrder({SwatchList1, Button1, Button2, SwatchList2});
+  SetFocusOrder({SwatchList1, Button1, Button2, Button3, SwatchList2});
 
   PaletteStore::TLoaded palette = FStore.Load(PaletteStore::kPaletteFile);
   PaletteStore::TLoaded history = FStore.Load(PaletteStore::kHistoryFile);
@@ -69,6 +71,7 @@ TForm4::TForm4() : FStore(PaletteStore::DataDirectory()) {
 void TForm4::BindEvents() {
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
+  Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
   SwatchList1->OnChoose = [this](TObject* sender) { SwatchList1Choose(sender); };
   SwatchList1->OnRename = [this](TObject* sender, int index, const std::string& name) {
     SwatchList1Rename(sender, index, name);
@@ -226,4 +229,10 @@ void TForm4::Button2Click(TObject* /*Sender*/) {
            TDurability::Durable);
   ShowStatus("Exported " + SwatchCount(FDocument.Swatches().size()) + " to " +
              std::filesystem::path(fileName).filename().string());
+}
+
+// The ramp is named after the pick's nearest CSS colour: "steelblue-50" ... "steelblue-950".
+void TForm4::Button3Click(TObject* /*Sender*/) {
+  const TColor pick = FLinks.pickColour();
+  AppendSwatches(ShadeRamp(pick, NearestCssName(pick)));
 }

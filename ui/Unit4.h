@@ -41,6 +41,7 @@ public:
   TSwatchList* SwatchList1;  // the palette
   TButton* Button1;          // import
   TButton* Button2;          // export
+  TButton* Button3;          // the pick's shade ramp
   TLabel* Label2;            // "Recent picks"
   TSwatchList* SwatchList2;  // the history, newest first
   TLabel* Label3;            // the status line
@@ -62,6 +63,7 @@ public:
 
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
   void SwatchList1Choose(TObject* Sender);
   void SwatchList1Rename(TObject* Sender, int index, const std::string& name);
   void SwatchList2Choose(TObject* Sender);

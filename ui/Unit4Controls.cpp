@@ -21,9 +21,11 @@ constexpr THelpLine kHelp[] = {
     {"Ctrl+Z, Ctrl+Shift+Z", "undo, redo a change of the palette"},
     {"Import..., Ctrl+O", "add a palette file's swatches (.gpl .ase .aco .css .scss .json)"},
     {"Export...", "save it in the format its name ends in (also Ctrl+Shift+S)"},
+    {"Add ramp", "add eleven shades of the pick for the web, <name>-50 to <name>-950"},
 };
 const THelpLine& kImportHelp = kHelp[11];
 const THelpLine& kExportHelp = kHelp[12];
+const THelpLine& kRampHelp = kHelp[13];
 
 const THelpSection kHelpSections[] = {
     {"Palette window", kHelp},
@@ -45,6 +47,11 @@ const TControlRow<TForm4> kControls[] = {
      .caption = "Export...",
      .hint = "Saves the palette as a palette file",
      .help = &kExportHelp},
+    {.control = &TForm4::Button3,
+     .place = {256, 86, 80, 25},
+     .caption = "Add ramp",
+     .hint = "Adds eleven shades of the picked colour, light to dark, named as the web names them",
+     .help = &kRampHelp},
     {.control = &TForm4::Label2, .place = {8, 284, 0, 13}, .caption = "Recent picks"},
     {.control = &TForm4::SwatchList2,
      .place = {8, 302, 240, 170},

@@ -159,11 +159,13 @@ constexpr const char* kPaletteControls =
     "description[]\n"
     "QPushButton 256,56 80x25 [Export...] tip[Saves the palette as a palette file] name[] "
     "description[]\n"
+    "QPushButton 256,86 80x25 [Add ramp] tip[Adds eleven shades of the picked colour, light to "
+    "dark, named as the web names them] name[] description[]\n"
     "QLabel 8,284 63x13 [Recent picks] tip[] name[] description[]\n"
     "QListView 8,302 240x170 [] tip[] name[Recent picks] description[The last 50 picked colours, "
     "newest first; Insert adds one to the palette]\n"
     "QLabel 8,478 6x12 [] tip[] name[] description[]\n"
-    "focus: 1 2 3 5\n";
+    "focus: 1 2 3 4 6\n";
 
 TEST_F(WindowsTest, EveryControlKeepsItsPlaceCaptionTooltipNamesAndFocusOrder) {
   const struct {

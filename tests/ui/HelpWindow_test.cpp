@@ -102,7 +102,8 @@ constexpr const char* kHelpAfterVersion =
     "  Ctrl+C                 copy the selected swatch as #RRGGBB\n"
     "  Ctrl+Z, Ctrl+Shift+Z   undo, redo a change of the palette\n"
     "  Import..., Ctrl+O      add a palette file's swatches (.gpl .ase .aco .css .scss .json)\n"
-    "  Export...              save it in the format its name ends in (also Ctrl+Shift+S)";
+    "  Export...              save it in the format its name ends in (also Ctrl+Shift+S)\n"
+    "  Add ramp               add eleven shades of the pick for the web, <name>-50 to <name>-950";
 
 TEST_F(ActiveWindowsTest, F1ShowsEveryControlKeyAndMouseActionInItsPlace) {
   PressKeyOn(Form1->Button4, Qt::Key_F1);

@@ -1,6 +1,7 @@
 #include "engine/ColourText.h"
 #include "engine/GimpPalette.h"
 #include "engine/PaletteFile.h"
+#include "engine/ShadeRamp.h"
 #include "tests/support/PalettePrinter.h"
 #include "tests/support/SwatchFileBytes.h"
 #include "tests/support/WholeFile.h"
@@ -267,6 +268,23 @@ TEST_F(PaletteWindowTest, InsertAddsTheSelectedPickOfTheHistory) {
   EXPECT_EQ(Swatches()[3].colour, pick);
   KeyOn(WidgetOf(*Form4->SwatchList2), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(ClipboardText(), HexText(pick));
+}
+
+TEST_F(PaletteWindowTest, AddRampAddsElevenShadesOfThePickNamedAfterIt) {
+  Form4->SwatchList1->SetItemIndex(1);
+  KeyOnPalette(Qt::Key_Return);  // navy becomes the pick
+  Form4->Button3->Click();
+  ASSERT_EQ(Swatches().size(), 3U + 11U);
+  const std::vector<PaletteEntry> ramp(Swatches().begin() + 3, Swatches().end());
+  EXPECT_EQ(ramp, ShadeRamp(kThree[1].colour, "navy"));
+  EXPECT_EQ(ramp.front().name, "navy-50");
+  EXPECT_EQ(ramp.back().name, "navy-950");
+  const auto sum = [](ColourValue c) { return c.Red() + c.Green() + c.Blue(); };
+  EXPECT_GT(sum(ramp.front().colour), sum(ramp.back().colour));
+  // One change: the whole ramp goes with one undo.
+  KeyOnPalette(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Swatches(), kThree);
+  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(PaletteWindowTest, ThePaletteAndTheHistoryAreThereAfterARestart) {
