@@ -15,6 +15,7 @@
 #include "toolkit/picturefile/PngFile.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +128,21 @@ void BM_Pick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Pick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ctrl+Shift+E for the default 8 colours, the palette taken back after each.
+void BM_AddMainColours8(benchmark::State& state) {
+  EnsurePhotoOpen();
+  for (auto _ : state) {
+    Form1->AddMainColours(8);
+    Application->ProcessMessages();
+    state.PauseTiming();
+    Form4->Undo();
+    Form4->Hide();
+    Application->ProcessMessages();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AddMainColours8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each level from the one below or above it, as the buttons are used. With the crosshair
 // shown the zoomed picture gets it drawn in again, so it needs pixels of its own.

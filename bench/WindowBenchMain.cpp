@@ -43,6 +43,8 @@ int RunWindowBenchmarks(int argc, char** argv, const std::string& workDirName,
   const auto workDir = std::filesystem::temp_directory_path() / workDirName;
   std::filesystem::create_directories(workDir);
   std::filesystem::current_path(workDir);
+  // The palette and the pick history the benchmarks make go with the rest.
+  setenv("XDG_DATA_HOME", (workDir / "data").c_str(), 1);
   if (writeInput && !RunAside(writeInput)) {
     std::fprintf(stderr, "cannot write %s\n", inputName.c_str());
     return 1;

@@ -7,6 +7,7 @@
 #include "toolkit/Gauge.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
+#include "toolkit/SwatchList.h"
 #include "toolkit/TrackBar.h"
 #include "ui/Place.h"
 
@@ -39,7 +40,7 @@ struct THelpSection {
 template <class Form>
 using TControlSlot =
     std::variant<TImage * Form::*, TButton * Form::*, TEdit * Form::*, TTrackBar * Form::*,
-                 TGauge * Form::*, TLabel * Form::*, TCheckBox * Form::*>;
+                 TGauge * Form::*, TLabel * Form::*, TCheckBox * Form::*, TSwatchList * Form::*>;
 
 // Where a control stands, in content coordinates.
 struct TControlPlace {

@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 #include <span>
 #include <string>
@@ -23,6 +24,7 @@ std::string HelpText() {
   append(TForm1::HelpSections(), TForm1::Controls());
   append(TForm2::HelpSections(), TForm2::Controls());
   append(TForm3::HelpSections(), TForm3::Controls());
+  append(TForm4::HelpSections(), TForm4::Controls());
   return text;
 }
 

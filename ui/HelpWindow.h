@@ -11,8 +11,6 @@ public:
   ~THelpForm() override;
 
   TLabel* Label1;  // the whole text
-  // Empty, below the text: the scroll range of a help taller than the screen keeps the bottom
-  // margin, which the form's range, from its controls' edges, would otherwise leave out.
 };
 
 // Shows the help window, creating it the first time centred over `over`, the window F1 was

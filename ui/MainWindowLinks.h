@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/Palette.h"
 #include "engine/VisionDeficiency.h"
 #include "toolkit/ScreenPick.h"
 #include "toolkit/graphics/Colour.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the main window needs of the colour-info window, the navigator and the palette window,
 // handed over when the windows are created.
@@ -28,6 +30,13 @@ struct TMainWindowLinks {
   // A new background colour to read the picked colour on, bringing the window up.
   std::function<void(TColor background)> showBackground;
 
+  // The palette window. Every pick, however made, after it is shown: into the pick history.
+  std::function<void(TColor colour)> recordPick;
+  // Swatches at the end of the palette, as one change, the palette window brought up.
+  std::function<void(const std::vector<PaletteEntry>& swatches)> addToPalette;
+  // The palette window's status line; empty: nothing is shown.
+  std::function<void(const std::string& text)> showPaletteStatus;
+
   // The navigator.
   std::function<void()> openNavigator;
   // A new working image: an open navigator shows it at once; true if it did.
@@ -36,7 +45,4 @@ struct TMainWindowLinks {
   // its scroll positions, outer size and magnification.
   std::function<void(int horzPosition, int vertPosition, int width, int height, int magnification)>
       showShownPart;
-
-  // The palette window's status line; empty: nothing is shown.
-  std::function<void(const std::string& text)> showPaletteStatus;
 };

@@ -2,10 +2,11 @@
 
 #include <string>
 
-// Creates the program's three windows in order: the main window first, which makes it the
-// application's main form, then the colour-info window and the navigator, both hidden, and
-// connects them: the navigator to the main window, the main window to the other two, and F1
-// in each to the help.
+// Creates the program's windows in order: the main window first, which makes it the
+// application's main form, then the colour-info window, the navigator and the palette window,
+// all hidden, and connects them: the navigator and the palette to the main window, the main
+// window to the others, F1 in each to the help and Ctrl+P in each to the palette. The palette
+// window reads the saved palette and history; what it could not read is said here.
 void CreateWindows();
 
 // After CreateWindows: shows the main window and opens the picture in fileName there, as

@@ -73,6 +73,7 @@ void TForm1::MakeParts() {
   FScreenPick.emplace(*FPick, PickColourFromScreen);
   FBackground.emplace(FDocument, FLinks);
   FContrastMap.emplace(FDocument, *FBackground, *FOperations);
+  FColours.emplace(FDocument, FLinks);
 }
 
 void TForm1::BindEvents() {
@@ -133,6 +134,7 @@ void TForm1::BindEvents() {
   AddShortCut("Ctrl+Shift+F", [this](TObject* /*sender*/) { FVision->ScanConfusable(); });
   AddShortCut("Ctrl+B", [this](TObject* /*sender*/) { FBackground->AskForBackground(); });
   AddShortCut("Ctrl+K", [this](TObject* /*sender*/) { MapReadableColours(); });
+  AddShortCut("Ctrl+Shift+E", [this](TObject* /*sender*/) { FColours->AddMainColours(); });
   OnDropFiles = [this](TObject* /*sender*/, const std::vector<std::string>& files) {
     OpenDroppedFiles(files);
   };

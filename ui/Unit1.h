@@ -23,6 +23,7 @@
 #include "ui/main/LongOperations.h"
 #include "ui/main/NavigatorSide.h"
 #include "ui/main/PictureCaption.h"
+#include "ui/main/PictureColours.h"
 #include "ui/main/PictureColoursOnCube.h"
 #include "ui/main/PictureFiles.h"
 #include "ui/main/PictureHistory.h"
@@ -121,6 +122,8 @@ public:
   void ShowPictureColoursOnCube() { FColoursOnCube->Show(); }
   void GoToNearestColour() { FFinder->GoToNearestColour(); }
   void MapReadableColours() { FContrastMap->MapReadableColours(); }
+  void ChooseColour(TColor colour) { FPick->Choose(colour); }
+  void AddMainColours(int count) { FColours->AddMainColours(count); }
   void DrawCross() { FCross->DrawCross(); }
   void ZoomTo(std::uint8_t percent) { FZoom->ZoomTo(percent); }
   void MagnifyTo(int magnification) { FZoom->MagnifyTo(magnification); }
@@ -168,6 +171,7 @@ private:
   std::optional<ScreenColourPick> FScreenPick;
   std::optional<ContrastBackground> FBackground;
   std::optional<ContrastMapCommand> FContrastMap;
+  std::optional<PictureColours> FColours;
 };
 
 extern TForm1* Form1;

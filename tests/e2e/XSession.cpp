@@ -58,7 +58,9 @@ XSession::XSession(const XSessionOptions& options) {
                              ReadWholeFile(WorkDir() / "xvfb.log"));
   }
 
-  std::vector<std::string> environment = {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
+  // The palette and the pick history stay in the session's directory.
+  std::vector<std::string> environment = {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb",
+                                          "XDG_DATA_HOME=" + (WorkDir() / "data").string()};
   if (options.privateBus) {
     // The bus starts the accessibility bus on demand, which needs the display.
     busPid_ = SpawnReporting({"dbus-daemon", "--session", "--nofork", "--print-address="}, 3,

@@ -40,7 +40,8 @@ struct XSessionOptions {
   bool privateBus = false;
 };
 
-// A private Xvfb display with the real program running on it, in a fresh working directory.
+// A private Xvfb display with the real program running on it, in a fresh working directory,
+// which is also the program's XDG_DATA_HOME ("data" in it).
 // Everything it starts is stopped when it is destroyed.
 class XSession {
 public:

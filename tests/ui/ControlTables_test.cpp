@@ -6,6 +6,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -172,6 +173,21 @@ constexpr const char* kNavigatorControls =
     "QCheckBox 128,416 65x17 [Поверх] tip[] name[Keep on top] description[Shown as \"Поверх\". "
     "Keeps the navigator above other windows]\n"
     "focus: 1 2 3\n";
+constexpr const char* kPaletteControls =
+    "QLabel 8,8 35x13 [Palette] tip[] name[] description[]\n"
+    "QListView 8,26 240x250 [] tip[] name[Palette] description[The swatches kept; F2 renames, "
+    "Delete removes, Alt+Up and Alt+Down move]\n"
+    "QPushButton 256,26 80x25 [Import...] tip[Adds the swatches of a palette file] name[] "
+    "description[]\n"
+    "QPushButton 256,56 80x25 [Export...] tip[Saves the palette as a palette file] name[] "
+    "description[]\n"
+    "QPushButton 256,86 80x25 [Add ramp] tip[Adds eleven shades of the picked colour, light to "
+    "dark, named as the web names them] name[] description[]\n"
+    "QLabel 8,284 63x13 [Recent picks] tip[] name[] description[]\n"
+    "QListView 8,302 240x170 [] tip[] name[Recent picks] description[The last 50 picked colours, "
+    "newest first; Insert adds one to the palette]\n"
+    "QLabel 8,478 6x12 [] tip[] name[] description[]\n"
+    "focus: 1 2 3 4 6\n";
 
 TEST_F(WindowsTest, EveryControlKeepsItsPlaceCaptionTooltipNamesAndFocusOrder) {
   const struct {
@@ -181,6 +197,7 @@ TEST_F(WindowsTest, EveryControlKeepsItsPlaceCaptionTooltipNamesAndFocusOrder) {
       {Form1, kMainWindowControls},
       {Form2, kColourInfoControls},
       {Form3, kNavigatorControls},
+      {Form4, kPaletteControls},
   };
   for (const auto& [form, controls] : windows) {
     EXPECT_EQ(DescribeControls(*form), controls) << form->Caption();
@@ -208,6 +225,7 @@ TEST_F(WindowsTest, EachWindowHasExactlyTheControlsOfItsTable) {
   ExpectControlsAreTheTable(*Form1, TForm1::Controls());
   ExpectControlsAreTheTable(*Form2, TForm2::Controls());
   ExpectControlsAreTheTable(*Form3, TForm3::Controls());
+  ExpectControlsAreTheTable(*Form4, TForm4::Controls());
 }
 
 // The text F1 shows; empty if the help did not open.
@@ -250,6 +268,7 @@ TEST_F(ActiveWindowsTest, EveryButtonHasATooltipANameAndAHelpLine) {
   ASSERT_FALSE(help.empty());
   ExpectEveryButtonDescribed(TForm1::Controls(), help);
   ExpectEveryButtonDescribed(TForm2::Controls(), help);
+  ExpectEveryButtonDescribed(TForm4::Controls(), help);
 }
 
 // Every help line a row refers to stands in its window's help, and says what it does.
@@ -275,6 +294,7 @@ TEST(ControlTables, EveryRowsHelpLineIsInItsWindowsHelp) {
   ExpectHelpLinesInTheWindowsHelp(TForm1::Controls(), TForm1::HelpSections());
   ExpectHelpLinesInTheWindowsHelp(TForm2::Controls(), TForm2::HelpSections());
   ExpectHelpLinesInTheWindowsHelp(TForm3::Controls(), TForm3::HelpSections());
+  ExpectHelpLinesInTheWindowsHelp(TForm4::Controls(), TForm4::HelpSections());
 }
 
 // The keys stand in a column of their own, counted in characters, not bytes; what they do goes

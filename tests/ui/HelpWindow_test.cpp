@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -22,13 +24,18 @@ TEST_F(ActiveWindowsTest, F1OpensTheHelpOverTheMainWindowAndEscapeClosesIt) {
   QWidget* help = HelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->isVisible());
-  // Centred over the main window. The windows' outer sizes count a title bar and borders that
-  // the offscreen platform does not draw, so the centres agree to within those.
+  // Centred over the main window, as far as the screen lets it: the help is taller than the main
+  // window, so it may have to move down to start on the screen. The windows' outer sizes count a
+  // title bar and borders that the offscreen platform does not draw, so the places agree to
+  // within those.
   const int mainCentreX = Form1->Left() + Form1->Width() / 2;
   const int mainCentreY = Form1->Top() + Form1->Height() / 2;
   const QRect frame = help->frameGeometry();
+  const QRect screen = help->screen()->availableGeometry();
+  const int centredTop = std::clamp(mainCentreY - frame.height() / 2, screen.top(),
+                                    std::max(screen.top(), screen.bottom() + 1 - frame.height()));
   EXPECT_NEAR(frame.center().x(), mainCentreX, 16);
-  EXPECT_NEAR(frame.center().y(), mainCentreY, 39);
+  EXPECT_NEAR(frame.top(), centredTop, 39);
 
   ASSERT_TRUE(QTest::qWaitForWindowActive(help));
   QTest::keyClick(help, Qt::Key_Escape);
@@ -107,7 +114,24 @@ constexpr const char* kHelpAfterVersion =
     "\n"
     "Navigator\n"
     "  Press on the thumbnail show that part of the picture in the main window\n"
-    "  Поверх                 keep the navigator above other windows";
+    "  Поверх                 keep the navigator above other windows\n"
+    "\n"
+    "Palette window\n"
+    "  Ctrl+P                 open the palette window (from any window)\n"
+    "  Ctrl+Shift+E           add the main colours of the picture to the palette (main window)\n"
+    "  Ctrl+D                 add the picked colour to the palette\n"
+    "                         (in the main, colour-info and palette window)\n"
+    "  Click, Up, Down        select a swatch or a recent pick\n"
+    "  Enter, double click    make the swatch the picked colour\n"
+    "  F2                     rename the selected swatch\n"
+    "  Delete                 remove the selected swatch\n"
+    "  Alt+Up, Alt+Down       move the selected swatch up or down\n"
+    "  Insert                 add the selected recent pick to the palette\n"
+    "  Ctrl+C                 copy the selected swatch as #RRGGBB\n"
+    "  Ctrl+Z, Ctrl+Shift+Z   undo, redo a change of the palette\n"
+    "  Import..., Ctrl+O      add a palette file's swatches (.gpl .ase .aco .css .scss .json)\n"
+    "  Export...              save it in the format its name ends in (also Ctrl+Shift+S)\n"
+    "  Add ramp               add eleven shades of the pick for the web, <name>-50 to <name>-950";
 
 TEST_F(ActiveWindowsTest, F1ShowsEveryControlKeyAndMouseActionInItsPlace) {
   PressKeyOn(Form1->Button4, Qt::Key_F1);

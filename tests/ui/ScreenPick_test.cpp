@@ -53,10 +53,11 @@ TScreenPick Picked(TColor colour, bool hasPosition, int x, int y) {
   return pick;
 }
 
-// Only what a screen pick asks of the colour-info window.
-TMainWindowLinks ColourInfoLinks() {
+// Only what a screen pick asks of the colour-info window, and the pick history.
+TMainWindowLinks ColourInfoLinks(std::vector<TColor>& history) {
   TMainWindowLinks links;
   links.showScreenPick = [](const TScreenPick& pick) { Form2->ShowScreenPick(pick); };
+  links.recordPick = [&history](TColor colour) { history.push_back(colour); };
   return links;
 }
 
@@ -72,10 +73,12 @@ protected:
   void Use(const TScreenPick& answer) { answer_ = answer; }
   TColor PickColor() const { return pick_->PickColor(); }
   void PickFromScreen() { part_->PickFromScreen(); }
+  const std::vector<TColor>& History() const { return history_; }
 
 private:
   PictureDocument document_;
-  TMainWindowLinks links_ = ColourInfoLinks();
+  std::vector<TColor> history_;
+  TMainWindowLinks links_ = ColourInfoLinks(history_);
   std::optional<ColourPick> pick_;
   TScreenPick answer_;
   std::optional<ScreenColourPick> part_;
@@ -89,6 +92,7 @@ TEST_F(ScreenPickPartTest, APickIsThePickedColourWithWhereOnTheScreen) {
       WhatIsShown(),
       (Shown{{"33", "132", "198", "33", "132", "198"}, "from the screen at 1230, 920|", true}));
   EXPECT_EQ(Form2->Edit8->Text(), "#2184C6");
+  EXPECT_EQ(History(), std::vector<TColor>{TColor::FromChannels(33, 132, 198)});
 }
 
 TEST_F(ScreenPickPartTest, APickWithoutAPositionSaysOnlyThatItIsFromTheScreen) {
@@ -131,6 +135,7 @@ TEST_P(NoPick, ChangesNothing) {
     }
   }
   EXPECT_EQ(PickColor(), TColor::FromChannels(10, 20, 30));
+  EXPECT_EQ(History(), std::vector<TColor>{TColor::FromChannels(10, 20, 30)});
   Shown hidden = before;
   hidden.colourInfoUp = false;
   EXPECT_EQ(WhatIsShown(), hidden);

@@ -8,6 +8,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +22,8 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 
@@ -64,6 +67,8 @@ void WindowsTest::SetUp() {
   previousDir_ = std::filesystem::current_path();
   workDir_.emplace("shadecube-ui");
   std::filesystem::current_path(workDir_->Path());
+  // The palette and the pick history of a test stay in its own directory.
+  setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
 
   Application->SetMessageSink(
       [this](const std::string& /*caption*/, const std::string& text) { errors_.push_back(text); });
@@ -77,9 +82,17 @@ void WindowsTest::TearDown() {
   Form1 = nullptr;
   Form2 = nullptr;
   Form3 = nullptr;
+  Form4 = nullptr;
   Application->SetMessageSink({});
   std::filesystem::current_path(previousDir_);
   workDir_.reset();
+}
+
+void WindowsTest::Restart() {
+  Application->DestroyForms();
+  CreateWindows();
+  Form1->Show();
+  ProcessEvents();
 }
 
 void WindowsTest::Press(TImage* view, TMouseButton button, int x, int y,

@@ -66,6 +66,10 @@ protected:
 
   // The test's working directory.
   const std::filesystem::path& WorkDir() const { return workDir_->Path(); }
+  // The test's XDG_DATA_HOME, inside its working directory.
+  std::filesystem::path DataHome() const { return WorkDir() / "data"; }
+  // Builds the windows afresh, as the next start of the program would, keeping the files.
+  void Restart();
 
   // The messages the error boundary showed, in order.
   std::vector<std::string> errors_;

@@ -15,18 +15,25 @@ void ColourPick::PickAt(int x, int y) {
   SetPickColour(colour);
   links_.showPick(colour, x, y);
   view_.SetFocus();
+  links_.recordPick(colour);
 }
 
 void ColourPick::ChooseInDialog(TColorDialog& dialog) {
   if (dialog.Execute()) {
-    SetPickColour(dialog.Color());
-    links_.showChannels(dialog.Color());
+    Choose(dialog.Color());
   }
 }
 
 void ColourPick::TakeFromScreen(const TScreenPick& pick) {
   SetPickColour(pick.colour);
   links_.showScreenPick(pick);
+  links_.recordPick(pick.colour);
+}
+
+void ColourPick::Choose(TColor colour) {
+  SetPickColour(colour);
+  links_.showChannels(colour);
+  links_.recordPick(colour);
 }
 
 void ColourPick::SetPickColour(TColor colour) {

@@ -34,6 +34,8 @@ public:
   // A colour picked on the screen becomes the picked colour as one chosen in the dialog does,
   // and the colour-info window comes up with it and where on the screen it was.
   void TakeFromScreen(const TScreenPick& pick);
+  // colour becomes the picked colour as choosing it in the dialog makes it.
+  void Choose(TColor colour);
   // Ctrl+C: the picked colour as #RRGGBB to the clipboard.
   void CopyPickColour() const;
   // Shows the colour at picture pixel (x, y), where the picture has one, in the colour-info

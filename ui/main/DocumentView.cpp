@@ -2,28 +2,9 @@
 
 #include "engine/SimulatedView.h"
 #include "toolkit/base/Exceptions.h"
+#include "toolkit/graphics/ReadOnlyRows.h"
 
 #include <memory>
-
-namespace {
-
-// A picture as the engine's rows, to be read only: the simulation writes into a picture of
-// its own, so the picture keeps the pixels it shares with others shared.
-class ReadOnlyRows final : public RasterRows {
-public:
-  explicit ReadOnlyRows(const TBitmap& picture) : picture_(picture) {}
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-  std::uint8_t* ScanLine(int y) override {
-    // SimulateView only reads a source that is not its destination.
-    return const_cast<std::uint8_t*>(picture_.ScanLine(y));
-  }
-
-private:
-  const TBitmap& picture_;
-};
-
-}  // namespace
 
 std::unique_ptr<TBitmap> SimulatedPicture(const TBitmap& picture, const VisionView& vision,
                                           const ProgressCallback& progress) {
