@@ -109,8 +109,7 @@ std::string CssPaletteText(const Palette& palette) {
 
 std::string TailwindPaletteText(const Palette& palette) {
   return CssComment(palette) + "@theme {\n" +
-         Declarations(palette, std::string("  --") + std::string(kThemeColourPrefix),
-                      &OkLchText) +
+         Declarations(palette, std::string("  --") + std::string(kThemeColourPrefix), &OkLchText) +
          "}\n";
 }
 
