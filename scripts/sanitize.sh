@@ -11,4 +11,5 @@ cmake --build "$root/build/sanitize"
 export ASAN_OPTIONS=abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$(nproc)"
+# A test that hangs fails after 15 minutes instead of holding the run.
+ctest --test-dir "$root/build/sanitize" --output-on-failure --timeout 900 -j "$(nproc)"

@@ -10,5 +10,6 @@ bash "$root/scripts/check-format.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/release"
 bash "$root/scripts/lint.sh" "$root/build/release"
-ctest --test-dir "$root/build/release" --output-on-failure -j "$(nproc)"
+# A test that hangs fails after 15 minutes instead of holding the run.
+ctest --test-dir "$root/build/release" --output-on-failure --timeout 900 -j "$(nproc)"
 bash "$root/scripts/check-package.sh" "$root/build/release"

@@ -1,5 +1,6 @@
 #include "ui/PaletteDocument.h"
 
+#include "tests/support/PaletteColours.h"
 #include "tests/support/PalettePrinter.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,6 @@ namespace {
 const ColourValue kRed = ColourValue::FromChannels(255, 0, 0);
 const ColourValue kNavy = ColourValue::FromChannels(0, 0, 128);
 const ColourValue kNearTeal = ColourValue::FromChannels(0, 130, 126);
-
-std::vector<ColourValue> ColoursOf(const std::vector<PaletteEntry>& entries) {
-  std::vector<ColourValue> colours;
-  for (const PaletteEntry& entry : entries) {
-    colours.push_back(entry.colour);
-  }
-  return colours;
-}
 
 // A palette of red, navy and a colour near teal, as three changes.
 PaletteDocument ThreeSwatches() {

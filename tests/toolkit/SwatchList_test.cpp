@@ -186,6 +186,7 @@ TEST_F(SwatchListTest, ScreenReadersHearItsNameAndEachRowsText) {
 
 TEST_F(SwatchListTest, TenThousandRowsAreAllThere) {
   std::vector<TSwatchItem> many;
+  many.reserve(10000);
   for (int i = 0; i < 10000; ++i) {
     many.push_back({ColourValue::FromChannels(i & 0xFF, (i >> 8) & 0xFF, 7), std::to_string(i)});
   }

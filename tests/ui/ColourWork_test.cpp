@@ -10,7 +10,6 @@
 #include "ui/Unit2.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -122,11 +121,7 @@ TEST_F(ColourWorkTest, AFirstPickShowsEveryReadout) {
 }
 
 TEST_F(ColourWorkTest, TheColourDialogsChoiceShowsInTheReadouts) {
-  AnswerNextDialog([](QDialog& dialog) {
-    auto& colours = dynamic_cast<QColorDialog&>(dialog);
-    colours.setCurrentColor(QColor(119, 119, 119));
-    colours.accept();
-  });
+  AnswerColourDialog(QColor(119, 119, 119));
   Form1->Button2->Click();
   EXPECT_EQ(Form2->Edit8->Text(), "#777777");
   EXPECT_EQ(Form2->Edit10->Text(), "hsl(0, 0%, 47%)");
@@ -137,11 +132,7 @@ TEST_F(ColourWorkTest, TheColourDialogsChoiceShowsInTheReadouts) {
 }
 
 TEST_F(ColourWorkTest, TheLongestReadoutsFitTheWindowWithoutScrollBars) {
-  AnswerNextDialog([](QDialog& dialog) {
-    auto& colours = dynamic_cast<QColorDialog&>(dialog);
-    colours.setCurrentColor(QColor(250, 250, 210));
-    colours.accept();
-  });
+  AnswerColourDialog(QColor(250, 250, 210));
   Form1->Button2->Click();
   ASSERT_EQ(Form2->Label8->Caption(), "Nearest name: lightgoldenrodyellow");
   Form2->ShowUnderCursor(clWhite, 16383, 16383);
@@ -580,8 +571,7 @@ protected:
       if (!type.empty()) {
         files.selectNameFilter(QString::fromStdString(type));
       }
-      files.selectFile(QString::fromStdString(path));
-      static_cast<QDialog&>(files).accept();  // QFileDialog hides accept()
+      AcceptFileDialog(files, path);
     });
   }
 

@@ -13,7 +13,6 @@
 #include "ui/Unit2.h"
 
 #include <QColor>
-#include <QColorDialog>
 #include <QDialog>
 #include <QInputDialog>
 #include <QString>
@@ -175,11 +174,7 @@ TEST_F(ContrastTest, NothingIsShownOnABackgroundBeforeOneIsChosen) {
 // With the longest text of every line, the samples cover no other line, field or button, and
 // everything fits the window.
 TEST_F(ContrastTest, TheLineAndSamplesFitBesideTheReadoutsWithTheLongestTexts) {
-  AnswerNextDialog([](QDialog& dialog) {
-    auto& colours = dynamic_cast<QColorDialog&>(dialog);
-    colours.setCurrentColor(QColor(250, 250, 210));
-    colours.accept();
-  });
+  AnswerColourDialog(QColor(250, 250, 210));
   Form1->Button2->Click();
   ASSERT_EQ(Form2->Label8->Caption(), "Nearest name: lightgoldenrodyellow");
   AskBackgroundAnswering("#000000");

@@ -2,6 +2,7 @@
 #include "engine/GimpPalette.h"
 #include "engine/PaletteFile.h"
 #include "engine/ShadeRamp.h"
+#include "tests/support/PaletteColours.h"
 #include "tests/support/PalettePrinter.h"
 #include "tests/support/SwatchFileBytes.h"
 #include "tests/support/WholeFile.h"
@@ -15,7 +16,6 @@
 #include "ui/Unit4.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,14 +42,6 @@ const std::vector<PaletteEntry> kThree = {
     {ColourValue::FromChannels(0, 0, 128), "navy"},
     {ColourValue::FromChannels(0, 128, 128), "teal"},
 };
-
-std::vector<ColourValue> ColoursOf(const std::vector<PaletteEntry>& entries) {
-  std::vector<ColourValue> colours;
-  for (const PaletteEntry& entry : entries) {
-    colours.push_back(entry.colour);
-  }
-  return colours;
-}
 
 // The windows with the cube in the main window and the palette window open and active, its
 // palette red, navy and teal.
@@ -137,11 +129,7 @@ TEST_F(PaletteWindowTest, PicksByKeysGoToColourAndTheDialogReachTheHistory) {
   EXPECT_EQ(Form4->Document().History()[0].colour, Form1->PickColor());
   EXPECT_NE(Form4->Document().History()[1].colour, Form1->PickColor());
 
-  AnswerNextDialog([](QDialog& dialog) {
-    auto& colours = dynamic_cast<QColorDialog&>(dialog);
-    colours.setCurrentColor(QColor(0x12, 0x34, 0x56));
-    colours.accept();
-  });
+  AnswerColourDialog(QColor(0x12, 0x34, 0x56));
   Form1->Button2->Click();
   ProcessEvents();
   EXPECT_EQ(HexText(Form4->Document().History()[0].colour), "#123456");

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QColorDialog>
 
 #include <string>
 #include <vector>
@@ -36,19 +35,6 @@ protected:
   static void ClickView(int x, int y) {
     Press(Form1->Image3, TMouseButton::mbLeft, x, y);
     Release(Form1->Image3, TMouseButton::mbLeft, x, y);
-  }
-
-  // Answers the next modal colour dialog with colour, by OK or Cancel.
-  static void AnswerColourDialog(const QColor& colour, bool ok) {
-    AnswerNextDialog([colour, ok](QDialog& dialog) {
-      auto& colours = dynamic_cast<QColorDialog&>(dialog);
-      colours.setCurrentColor(colour);
-      if (ok) {
-        colours.accept();
-      } else {
-        colours.reject();
-      }
-    });
   }
 };
 

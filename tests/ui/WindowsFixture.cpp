@@ -11,6 +11,7 @@
 #include "ui/Unit4.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -157,6 +158,18 @@ DialogWatch::DialogWatch() {
     }
   });
   poll_.start(10);
+}
+
+void WindowsTest::AnswerColourDialog(const QColor& colour, bool ok) {
+  AnswerNextDialog([colour, ok](QDialog& dialog) {
+    auto& colours = dynamic_cast<QColorDialog&>(dialog);
+    colours.setCurrentColor(colour);
+    if (ok) {
+      colours.accept();
+    } else {
+      colours.reject();
+    }
+  });
 }
 
 void WindowsTest::AnswerFileDialog(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QPoint>
 #include <QTimer>
 #include <Qt>
@@ -50,6 +51,8 @@ protected:
   static void ProcessEvents();
   // Runs answer on the next modal dialog as soon as it is open; answer accepts or rejects it.
   static void AnswerNextDialog(std::function<void(QDialog& dialog)> answer);
+  // Answers the next colour dialog with colour, by OK or Cancel.
+  static void AnswerColourDialog(const QColor& colour, bool ok = true);
   // Answers the next file dialog by typing path, a full path, into its name box and pressing
   // OK; an empty path cancels the dialog.
   static void AnswerFileDialog(const std::string& path);
