@@ -50,7 +50,8 @@ TForm4::TForm4() : FStore(PaletteStore::DataDirectory()) {
   SaveDialog1->SetTitle("Export palette");
   SaveDialog1->SetFilter(
       "GIMP palette (*.gpl);;Adobe Swatch Exchange (*.ase);;Adobe Color Swatch (*.aco);;CSS "
-      "custom properties (*.css);;SCSS variables (*.scss);;JSON (*.json)");
+      "custom properties (*.css);;Tailwind 4 theme (*.tailwind.css);;SCSS variables (*.scss);;JSON "
+      "(*.json)");
   SaveDialog1->SetDefaultExt("gpl");
   SetFocusOrder({SwatchList1, Button1, Button2, Button3, SwatchList2});
 
@@ -222,7 +223,8 @@ void TForm4::Button2Click(TObject* /*Sender*/) {
   const std::optional<PaletteFormat> format = PaletteFormatOfPath(fileName);
   if (!format) {
     throw Exception("Cannot write \"" + fileName +
-                    "\": not a palette file name (.gpl, .ase, .aco, .css, .scss, .json)");
+                    "\": not a palette file name (.gpl, .ase, .aco, .css, .tailwind.css, .scss, "
+                    ".json)");
   }
   SaveText(fileName,
            PaletteBytes(Palette{.name = kPaletteName, .entries = FDocument.Swatches()}, *format),

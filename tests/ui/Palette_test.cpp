@@ -1,4 +1,5 @@
 #include "engine/ColourText.h"
+#include "engine/CssColourParser.h"
 #include "engine/GimpPalette.h"
 #include "engine/PaletteFile.h"
 #include "engine/ShadeRamp.h"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -404,6 +406,24 @@ INSTANTIATE_TEST_SUITE_P(
                                (std::vector<std::string>{"red: #FF0000", "navy: #000080",
                                                          "teal: #008080"}));
                    }},
+        // Tailwind's theme by the name's double extension, each colour in oklch() that reads
+        // back to the swatch's own.
+        ExportCase{
+            "Tailwind", ".tailwind.css",
+            [](const std::string& bytes) {
+              EXPECT_NE(bytes.find("@theme {"), std::string::npos);
+              std::vector<std::string> swatches;
+              for (const std::string& declaration :
+                   Captures(bytes, R"(--color-([a-z]+: oklch\([^)]*\));)")) {
+                const std::size_t colon = declaration.find(':');
+                const std::optional<CssColour> colour =
+                    ParseCssColour(declaration.substr(colon + 2));
+                ASSERT_TRUE(colour.has_value()) << declaration;
+                swatches.push_back(declaration.substr(0, colon) + " " + HexText(colour->colour));
+              }
+              EXPECT_EQ(swatches,
+                        (std::vector<std::string>{"red #FF0000", "navy #000080", "teal #008080"}));
+            }},
         ExportCase{"Scss", ".scss",
                    [](const std::string& bytes) {
                      EXPECT_EQ(Captures(bytes, R"(\$([a-z]+: #[0-9a-fA-F]{6});)"),
@@ -457,9 +477,10 @@ TEST_F(PaletteWindowTest, ExportToANameOfNoPaletteFormatIsRefused) {
   AnswerFileDialog(file.string());
   Form4->Button2->Click();
   ProcessEvents();
-  EXPECT_EQ(errors_, (std::vector<std::string>{
-                         "Cannot write \"" + file.string() +
-                         "\": not a palette file name (.gpl, .ase, .aco, .css, .scss, .json)"}));
+  EXPECT_EQ(errors_,
+            (std::vector<std::string>{"Cannot write \"" + file.string() +
+                                      "\": not a palette file name (.gpl, .ase, .aco, .css, "
+                                      ".tailwind.css, .scss, .json)"}));
   EXPECT_FALSE(fs::exists(file));
 }
 
