@@ -52,7 +52,7 @@ constexpr THelpLine kViewKeysHelp[] = {
 constexpr THelpLine kWindowKeysHelp[] = {
     {"Ctrl+O", "open a picture: PNG, JPEG, BMP, GIF, WebP or TIFF"},
     {"Ctrl+Shift+S", "save the picture as shown, as PNG or BMP by its name"},
-    {"Ctrl+Z", "take back the last Set BitMap, Scan or opened picture"},
+    {"Ctrl+Z", "take back the last change of the picture (Set BitMap, Scan, open...)"},
     {"Ctrl+Shift+Z, Ctrl+Y", "do it again"},
     {"Ctrl+C", "copy the picked colour as #RRGGBB"},
     {"Ctrl+G", "go to the first pixel of a colour (any CSS form) and pick it"},
