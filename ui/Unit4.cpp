@@ -9,6 +9,7 @@
 #include "toolkit/base/Exceptions.h"
 #include "ui/Place.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kPaletteName = "ShadeCube palette";
 constexpr const char* kHistoryName = "ShadeCube picks";
+constexpr int kHistoryWriteDelayMs = 500;
 
 std::vector<TSwatchItem> ItemsOf(const std::vector<PaletteEntry>& entries) {
   std::vector<TSwatchItem> items;
@@ -53,6 +55,11 @@ TForm4::TForm4() : FStore(PaletteStore::DataDirectory()) {
       "custom properties (*.css);;Tailwind 4 theme (*.tailwind.css);;SCSS variables (*.scss);;JSON "
       "(*.json)");
   SaveDialog1->SetDefaultExt("gpl");
+  // A file written on every pick would cost a pick more than all the rest of it: the history is
+  // written once the picks pause, and when the window goes.
+  Timer1 = Create<TTimer>();
+  Timer1->SetEnabled(false);
+  Timer1->SetInterval(kHistoryWriteDelayMs);
   SetFocusOrder({SwatchList1, Button1, Button2, Button3, SwatchList2});
 
   PaletteStore::TLoaded palette = FStore.Load(PaletteStore::kPaletteFile);
@@ -69,7 +76,19 @@ TForm4::TForm4() : FStore(PaletteStore::DataDirectory()) {
   BindEvents();
 }
 
+TForm4::~TForm4() {
+  if (Timer1->Enabled()) {
+    // Nobody is left to tell of a failed write as the program ends: the history is only a
+    // convenience, and the palette itself was written when it changed.
+    try {
+      SaveHistory();
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 void TForm4::BindEvents() {
+  Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
   Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
@@ -120,6 +139,17 @@ void TForm4::RecordPick(TColor colour) {
     return;
   }
   ShowHistory();
+  // Again from now: the write waits for the picks to pause.
+  Timer1->SetEnabled(false);
+  Timer1->SetEnabled(true);
+}
+
+void TForm4::Timer1Timer(TObject* /*Sender*/) {
+  Timer1->SetEnabled(false);
+  SaveHistory();
+}
+
+void TForm4::SaveHistory() {
   // Picks come often: the system writes the history out in its own time.
   FStore.Save(PaletteStore::kHistoryFile, kHistoryName, FDocument.History(), TDurability::Cached);
 }

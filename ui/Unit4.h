@@ -6,6 +6,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/SwatchList.h"
+#include "toolkit/Timer.h"
 #include "ui/ControlTable.h"
 #include "ui/PaletteDocument.h"
 #include "ui/PaletteStore.h"
@@ -30,6 +31,8 @@ struct TPaletteLinks {
 class TForm4 : public TForm {
 public:
   TForm4();
+  // A history not yet written is written now.
+  ~TForm4() override;
 
   void SetLinks(TPaletteLinks links) { FLinks = std::move(links); }
 
@@ -47,6 +50,7 @@ public:
   TLabel* Label3;            // the status line
   TOpenDialog* OpenDialog1;  // the palette file to import
   TSaveDialog* SaveDialog1;  // where the palette is exported
+  TTimer* Timer1;            // writes the history once the picks pause
 
   const PaletteDocument& Document() const { return FDocument; }
   // What reading the saved palette and history at creation had to say; empty: nothing.
@@ -67,6 +71,7 @@ public:
   void SwatchList1Choose(TObject* Sender);
   void SwatchList1Rename(TObject* Sender, int index, const std::string& name);
   void SwatchList2Choose(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
   // The palette's keys: Delete, Alt+Up and Alt+Down on its selected swatch, Insert for the
   // selected pick of the history, Ctrl+C, Ctrl+Z and Ctrl+Shift+Z.
   void DeleteSwatch();
@@ -84,6 +89,7 @@ private:
   // saved.
   void PaletteChanged(int selected = -1);
   void ShowHistory();
+  void SaveHistory();
 
   PaletteDocument FDocument;
   PaletteStore FStore;

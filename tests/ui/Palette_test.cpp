@@ -297,6 +297,19 @@ TEST_F(PaletteWindowTest, ThePaletteAndTheHistoryAreThereAfterARestart) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// Picks in a row are written out once, when they pause; nothing of them is lost meanwhile.
+TEST_F(PaletteWindowTest, TheHistoryIsWrittenOnceThePicksPause) {
+  const fs::path file = DataHome() / "shadecube" / "history.gpl";
+  Press(Form1->Image3, TMouseButton::mbLeft, 12, 34);
+  Press(Form1->Image3, TMouseButton::mbLeft, 56, 78);
+  EXPECT_TRUE(Form4->Timer1->Enabled());
+  Form4->Timer1->Tick();
+  EXPECT_FALSE(Form4->Timer1->Enabled());
+  EXPECT_EQ(ReadGimpPalette(ReadWholeFile(file)).entries, Form4->Document().History());
+  EXPECT_EQ(Form4->Document().History().size(), 2U);
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PaletteWindowTest, ADamagedPaletteFileIsKeptAsideWithAMessageOnce) {
   const fs::path file = DataHome() / "shadecube" / "palette.gpl";
   std::ofstream(file, std::ios::binary | std::ios::trunc) << "GIMP Palette\n12 34\n";
